@@ -1,0 +1,14 @@
+// One whole fight, and the med-hypo that can be used in and out of it.
+#pragma once
+
+#include <string>
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// 1 when the player was killed, 0 when the enemy was. Hand the result to checkDeath.
+int fight(Game& game, const std::string& enemyName);
+void useMedHypo(Game& game);
+
+}  // namespace vantrell

@@ -1,0 +1,11 @@
+// The weapon table.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+void applyWeaponTable(Game& game);
+void refreshWeaponStats(Game& game);
+
+}  // namespace vantrell

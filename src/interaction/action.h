@@ -1,0 +1,11 @@
+// The action command: the puzzles and the moves that carry the story on.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+void action(Game& game);
+void cannotInteract(Game& game);
+
+}  // namespace vantrell

@@ -1,0 +1,11 @@
+// "Object: ", shared by examine and action.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// Writes the prompt, reads one word into state.objectName, clears the screen.
+void readObjectName(Game& game);
+
+}  // namespace vantrell

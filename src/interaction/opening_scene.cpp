@@ -1,0 +1,61 @@
+// The scene that starts every new game: waking in the lab, and the first choice.
+#include <array>
+
+#include "interaction/scenes.h"
+#include "shell/choice.h"
+#include "shell/command_loop.h"
+#include "shell/screens.h"
+#include "shell/text_block.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> awakening{
+    "   You come to slowly, as if surfacing from deep water. You don't know where",
+    "you are. You don't know who you are. You are lying in a long lab hallway, and",
+    "a shallow layer of water on the floor is soaking through your clothes.",
+    "Man-sized tubes of murky liquid line the walls, humming softly, and at the far",
+    "end a terminal flashes a single word, over and over: ERROR.",
+    "   Footsteps splash down the corridor. A man in a blue uniform rounds the",
+    "corner, sees you, and draws a gun.",
+    "   'Stop! Who are you?' he shouts.",
+    "",
+    "Run or Stay?",
+};
+
+constexpr std::array<std::string_view, 6> stayed{
+    "   You raise your hands and stay where you are. The guard pins you against the",
+    "wall and searches you roughly, but he finds no weapon and no identification,",
+    "only the thin jumpsuit you woke up in. He marches you to a security station",
+    "and locks you in a bare cell without a word.",
+    "   You wait for what seems an eternity. Then a strange, sweet smell seeps in",
+    "under the door, and the world slips away as you lose consciousness.",
+};
+
+constexpr std::array<std::string_view, 5> ran{
+    "   You turn and run. Your legs are weak and shaking, but fear carries you down",
+    "the corridor, splashing through the water. The guard shouts after you, yet he",
+    "cannot keep up, and after a few turns he is out of sight.",
+    "   Then a siren begins to wail somewhere above you. Whoever runs this place",
+    "knows you are loose. You had better keep moving.",
+};
+
+}  // namespace
+
+void openingScene(Game& game) {
+    Console& console = game.console;
+    console.clearScreen();
+    writeLines(console, awakening);
+    if (readChoice(game, {"s", "r"}) == "s") {
+        console.clearScreen();
+        writeLines(console, stayed);
+        gameOver(game);
+    }
+    console.clearScreen();
+    writeLines(console, ran);
+    console.pauseAndClear();
+    commandLoop(game, false);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,18 @@
+// The single-key choice behind every menu and story decision.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// Reads keys until one of `keys` is pressed; every key read lands in state.command.
+std::string readChoice(Game& game, std::initializer_list<std::string_view> keys);
+
+// One key of any kind, stored in state.command like a choice.
+std::string readAnyKey(Game& game);
+
+}  // namespace vantrell

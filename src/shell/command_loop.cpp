@@ -1,0 +1,100 @@
+#include "shell/command_loop.h"
+
+#include <array>
+#include <string_view>
+
+#include "interaction/action.h"
+#include "interaction/examine.h"
+#include "interaction/talk.h"
+#include "save/save_menu.h"
+#include "shell/debug_mode.h"
+#include "shell/game_end.h"
+#include "shell/inventory.h"
+#include "shell/screens.h"
+#include "world/locations.h"
+#include "world/movement.h"
+
+namespace vantrell {
+
+namespace {
+
+enum class When { always, debugOff, debugOn };
+
+struct CommandRow {
+    std::string_view word;
+    When when;
+    void (*run)(Game&, DebugMode&);
+};
+
+void clearAndMove(Game& game, DebugMode&) {
+    game.console.clearScreen();
+    move(game);
+}
+
+void invalidCommand(Game& game, DebugMode&) {
+    game.console.clearScreen();
+    game.console.writeLine("Invalid Command.");
+}
+
+// Rows are tried in order; the first whose word and mode match runs.
+// clang-format off
+constexpr std::array<CommandRow, 21> commandTable{{
+    {"help",                  When::always,   [](Game& g, DebugMode&) { showHelp(g); }},
+    {"save",                  When::always,   [](Game& g, DebugMode&) { saveMenu(g); }},
+    {"credits",               When::always,   [](Game& g, DebugMode&) { showCredits(g); }},
+    {"quit",                  When::always,   [](Game&, DebugMode&) { endGame(); }},
+    {"location",              When::always,   [](Game& g, DebugMode&) { describeLocation(g); }},
+    {"inventory",             When::always,   [](Game& g, DebugMode&) { showInventory(g); }},
+    {"action",                When::always,   [](Game& g, DebugMode&) { action(g); }},
+    {"talk",                  When::always,   [](Game& g, DebugMode&) { talk(g); }},
+    {"examine",               When::always,   [](Game& g, DebugMode&) { examine(g); }},
+    {"red_ravens_sing_odd_1", When::debugOff, enableDebugMode},
+    {"red_ravens_sing_odd_0", When::debugOn,  disableDebugMode},
+    {"vedjdtjvqfey",          When::debugOn,  [](Game& g, DebugMode&) { flagSettingsMenu(g); }},
+    {"wce",                   When::debugOn,  [](Game& g, DebugMode&) { showPlaceAndFlags(g); }},
+    {"fzieomgviibij",         When::debugOn,  [](Game& g, DebugMode&) { debugFight(g); }},
+    {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, DebugMode&) { healthCheat(g); }},
+    {"mel",                   When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
+    {"dpteyy",                When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
+    {"right",                 When::always,   clearAndMove},
+    {"left",                  When::always,   clearAndMove},
+    {"forward",               When::always,   clearAndMove},
+    {"back",                  When::always,   clearAndMove},
+}};
+// clang-format on
+
+bool holds(When when, const DebugMode& debug) {
+    switch (when) {
+        case When::always: return true;
+        case When::debugOff: return !debug.on;
+        case When::debugOn: return debug.on;
+    }
+    return false;
+}
+
+void dispatch(Game& game, DebugMode& debug) {
+    for (const CommandRow& row : commandTable) {
+        if (row.word == game.state.command && holds(row.when, debug)) {
+            row.run(game, debug);
+            return;
+        }
+    }
+    invalidCommand(game, debug);
+}
+
+}  // namespace
+
+void commandLoop(Game& game, bool loadFirst) {
+    DebugMode debug;
+    if (loadFirst)
+        loadMenu(game);
+    else
+        game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
+    for (;;) {
+        game.console.writeText("Command: ");
+        game.console.readWord(game.state.command);
+        dispatch(game, debug);
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,16 @@
+// The command prompt and its dispatch table.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// Belongs to one run of the command loop; never saved.
+struct DebugMode {
+    bool on = false;
+};
+
+// Runs until the game ends (GameEnded) or the program does (ProgramExit).
+[[noreturn]] void commandLoop(Game& game, bool loadFirst);
+
+}  // namespace vantrell

@@ -1,0 +1,43 @@
+// The one interface between the game and the player's screen and keyboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantrell {
+
+// Console attribute byte: low nibble text colour, high nibble background;
+// within each, 1 blue, 2 green, 4 red, 8 bright.
+using Attribute = std::uint8_t;
+
+namespace color {
+inline constexpr Attribute normal = 0x01;
+inline constexpr Attribute heading = 0x17;
+inline constexpr Attribute highlight = 0x07;
+inline constexpr Attribute danger = 0x04;
+inline constexpr Attribute vision = 0x08;
+inline constexpr Attribute voice = 0x09;
+inline constexpr Attribute brightGreen = 0x0A;
+inline constexpr Attribute brightCyan = 0x0B;
+}  // namespace color
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    virtual void setColor(Attribute attribute) = 0;
+    virtual void clearScreen() = 0;
+    // Prompt, one key press of any kind, then a clear screen.
+    virtual void pauseAndClear() = 0;
+    virtual void switchToFullScreen() = 0;
+    virtual void writeText(std::string_view text) = 0;
+    virtual void writeLine(std::string_view text = {}) = 0;
+    // One whitespace-delimited word; the rest of the typed line waits for the next call.
+    virtual void readWord(std::string& target) = 0;
+    // One key press, never touching the word buffer. A key that sends no single
+    // character (arrows, function keys) comes back as an empty string.
+    virtual std::string readKey() = 0;
+};
+
+}  // namespace vantrell

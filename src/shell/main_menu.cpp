@@ -1,0 +1,104 @@
+#include "shell/main_menu.h"
+
+#include <array>
+#include <string>
+
+#include "interaction/scenes.h"
+#include "shell/choice.h"
+#include "shell/command_loop.h"
+#include "shell/game_end.h"
+#include "shell/screens.h"
+
+namespace vantrell {
+
+namespace {
+
+// clang-format off
+// Each glyph is 5 rows of 4 cells; '#' is a block.
+using Glyph = std::array<std::string_view, 5>;
+constexpr std::array<Glyph, 8> titleGlyphs{{
+    {"#  #", "#  #", "#  #", " ## ", " ## "},  // V
+    {" ## ", "#  #", "####", "#  #", "#  #"},  // A
+    {"#  #", "## #", "# ##", "#  #", "#  #"},  // N
+    {"####", " ## ", " ## ", " ## ", " ## "},  // T
+    {"### ", "#  #", "### ", "# # ", "#  #"},  // R
+    {"####", "#   ", "### ", "#   ", "####"},  // E
+    {"#   ", "#   ", "#   ", "#   ", "####"},  // L
+    {"#   ", "#   ", "#   ", "#   ", "####"},  // L
+}};
+// clang-format on
+
+constexpr std::string_view bannerIndent = "             ";  // 13 columns
+constexpr std::string_view letterGap = "  ";
+
+std::string bannerRow(std::size_t row) {
+    std::string cells(bannerIndent);
+    for (std::size_t i = 0; i < titleGlyphs.size(); ++i) {
+        if (i > 0) cells += letterGap;
+        cells += titleGlyphs[i][row];
+    }
+    // The blue background must stop at the last block.
+    cells.erase(cells.find_last_not_of(' ') + 1);
+    std::string out;
+    for (char cell : cells) {
+        if (cell == '#')
+            out += blockChar;
+        else
+            out += ' ';
+    }
+    return out;
+}
+
+constexpr std::array<std::string_view, 7> menuLines{
+    "                                 Main Menu",
+    "                                 =========",
+    "                                 1. New Game",
+    "                                 2. Load Game",
+    "                                 3. Instructions",
+    "                                 4. Credits",
+    "                                 5. Quit",
+};
+
+}  // namespace
+
+void drawMainMenu(Game& game) {
+    Console& console = game.console;
+    console.clearScreen();
+    console.setColor(color::heading);
+    console.writeLine();
+    for (std::size_t row = 0; row < titleGlyphs[0].size(); ++row) console.writeLine(bannerRow(row));
+    console.writeLine();
+    console.writeLine("                                    0.0121b                           ");
+    console.writeText("                                 DEMO Version                                   ");
+    console.setColor(color::normal);
+    console.writeLine();
+    for (int i = 0; i < 3; ++i) console.writeLine();
+    for (std::string_view line : menuLines) console.writeLine(line);
+}
+
+void mainMenu(Game& game) {
+    for (;;) {
+        drawMainMenu(game);
+        const std::string key = readChoice(game, {"1", "2", "3", "4", "5"});
+        try {
+            if (key == "1") {
+                newGame(game.state);
+                openingScene(game);
+            } else if (key == "2") {
+                newGame(game.state);
+                commandLoop(game, true);
+            } else if (key == "3") {
+                showHelp(game);
+            } else if (key == "4") {
+                showCredits(game);
+            } else {
+                game.console.clearScreen();
+                exitProgram(0);
+            }
+        } catch (const GameEnded&) {
+            // The game is over and fully unwound; draw the menu afresh.
+        }
+    }
+}
+
+}  // namespace vantrell

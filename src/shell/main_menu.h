@@ -1,0 +1,17 @@
+// The main menu: the hub every game starts from and returns to.
+#pragma once
+
+#include <string_view>
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// The full block of the title banner, as the terminal shows it (UTF-8 of U+2588).
+inline constexpr std::string_view blockChar = "\xE2\x96\x88";
+
+void drawMainMenu(Game& game);
+// Loops until "5. Quit", which throws ProgramExit{0}.
+[[noreturn]] void mainMenu(Game& game);
+
+}  // namespace vantrell

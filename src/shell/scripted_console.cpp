@@ -1,0 +1,101 @@
+#include "shell/scripted_console.h"
+
+#include "shell/game_end.h"
+
+namespace vantrell {
+
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+}  // namespace
+
+std::string ScriptedConsole::Line::text() const {
+    std::string out;
+    for (const Span& span : spans) out += span.text;
+    return out;
+}
+
+std::vector<std::string> ScriptedConsole::Screen::texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const Line& line : lines) out.push_back(line.text());
+    return out;
+}
+
+void ScriptedConsole::typeLine(std::string line) { lines_.push_back(std::move(line)); }
+
+void ScriptedConsole::pressKeys(std::string_view keys) {
+    for (char key : keys) keys_.emplace_back(1, key);
+}
+
+void ScriptedConsole::pressSpecialKey() { keys_.emplace_back(); }
+
+std::string ScriptedConsole::transcript() const {
+    std::string out;
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        if (i > 0) out += '\f';
+        for (const Line& line : screens_[i].lines) {
+            out += line.text();
+            if (line.ended) out += '\n';
+        }
+    }
+    return out;
+}
+
+void ScriptedConsole::forget() { screens_.assign(1, Screen{}); }
+
+void ScriptedConsole::clearScreen() { screens_.emplace_back(); }
+
+void ScriptedConsole::pauseAndClear() {
+    writeLine(pausePrompt);
+    screens_.back().pausedAtEnd = true;
+    readKey();
+    clearScreen();
+}
+
+ScriptedConsole::Line& ScriptedConsole::openLine() {
+    auto& lines = screens_.back().lines;
+    if (lines.empty() || lines.back().ended) lines.emplace_back();
+    return lines.back();
+}
+
+void ScriptedConsole::writeText(std::string_view text) {
+    Line& line = openLine();
+    if (text.empty()) return;
+    if (!line.spans.empty() && line.spans.back().color == color_)
+        line.spans.back().text += text;
+    else
+        line.spans.push_back(Span{color_, std::string(text)});
+}
+
+void ScriptedConsole::writeLine(std::string_view text) {
+    writeText(text);
+    openLine().ended = true;
+}
+
+void ScriptedConsole::readWord(std::string& target) {
+    for (;;) {
+        std::size_t start = 0;
+        while (start < buffer_.size() && isSpace(buffer_[start])) ++start;
+        if (start < buffer_.size()) {
+            std::size_t end = start;
+            while (end < buffer_.size() && !isSpace(buffer_[end])) ++end;
+            target = buffer_.substr(start, end - start);
+            buffer_.erase(0, end);
+            return;
+        }
+        buffer_.clear();
+        if (lines_.empty()) exitProgram(0);
+        buffer_ = std::move(lines_.front());
+        lines_.pop_front();
+        writeLine(buffer_);  // the terminal's echo of the typed line
+    }
+}
+
+std::string ScriptedConsole::readKey() {
+    if (keys_.empty()) exitProgram(0);
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+}  // namespace vantrell

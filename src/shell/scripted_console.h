@@ -1,0 +1,68 @@
+// A console for tests: typed lines and key presses are queued separately, as a player
+// makes them, and everything written is recorded screen by screen with its colours.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/console.h"
+
+namespace vantrell {
+
+class ScriptedConsole final : public Console {
+public:
+    struct Span {
+        Attribute color;
+        std::string text;
+    };
+    struct Line {
+        std::vector<Span> spans;
+        bool ended = false;  // false for the unfinished last line (a prompt)
+        std::string text() const;
+    };
+    // Everything written between two clears; a pause's prompt is the last line.
+    struct Screen {
+        std::vector<Line> lines;
+        bool pausedAtEnd = false;
+        std::vector<std::string> texts() const;
+    };
+
+    static constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
+    // Input. When a queue is empty, a read behaves like the end of input.
+    void typeLine(std::string line);
+    void pressKeys(std::string_view keys);  // one press per character
+    void pressSpecialKey();                 // an arrow or function key: no character
+    bool inputLeft() const { return !lines_.empty() || !keys_.empty() || !buffer_.empty(); }
+
+    // Output.
+    const std::vector<Screen>& screens() const { return screens_; }
+    const Screen& screen() const { return screens_.back(); }
+    std::vector<std::string> screenTexts() const { return screen().texts(); }
+    // All output as plain text, a form feed for each clear.
+    std::string transcript() const;
+    Attribute color() const { return color_; }
+    int clears() const { return static_cast<int>(screens_.size()) - 1; }
+    void forget();  // drop recorded output, keep the current colour
+
+    void setColor(Attribute attribute) override { color_ = attribute; }
+    void clearScreen() override;
+    void pauseAndClear() override;
+    void switchToFullScreen() override {}
+    void writeText(std::string_view text) override;
+    void writeLine(std::string_view text = {}) override;
+    void readWord(std::string& target) override;
+    std::string readKey() override;
+
+private:
+    Line& openLine();
+
+    std::deque<std::string> lines_;
+    std::deque<std::string> keys_;
+    std::string buffer_;  // the rest of the typed line being read
+    std::vector<Screen> screens_{Screen{}};
+    Attribute color_ = 0x07;
+};
+
+}  // namespace vantrell

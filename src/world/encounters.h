@@ -1,0 +1,12 @@
+// Fights and scenes that some moves set off.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+void ratEncounter(Game& game);
+void ratAmbush(Game& game);
+void massacreScene(Game& game);
+
+}  // namespace vantrell

@@ -1,0 +1,15 @@
+// The location table and the description of where the player stands.
+#pragma once
+
+#include <string_view>
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+// True for every key of the location table ("intro" has no row and is not one).
+bool isLocationKey(std::string_view key);
+// Clears the screen and describes state.location; the fatal recreation room ends the game.
+void describeLocation(Game& game);
+
+}  // namespace vantrell

@@ -1,0 +1,81 @@
+// A fresh game on a scripted console with a fixed clock and in-memory save slots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/clock.h"
+#include "shell/game.h"
+#include "shell/game_end.h"
+#include "shell/scripted_console.h"
+
+namespace vantrell::testing {
+
+class MemorySlotStore final : public SlotStore {
+public:
+    std::optional<std::string> read(const std::string& fileName) override {
+        auto it = files.find(fileName);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool write(const std::string& fileName, std::string_view contents) override {
+        if (refuseWrites) return false;
+        files[fileName] = std::string(contents);
+        return true;
+    }
+
+    std::map<std::string, std::string> files;
+    bool refuseWrites = false;
+};
+
+// How a piece of play ended.
+struct Outcome {
+    enum Kind { returned, gameEnded, programExit } kind = returned;
+    int status = 0;
+    bool operator==(const Outcome&) const = default;
+};
+inline constexpr Outcome returned{Outcome::returned, 0};
+inline constexpr Outcome gameEnded{Outcome::gameEnded, 0};
+inline constexpr Outcome programExit(int status) { return Outcome{Outcome::programExit, status}; }
+
+inline void PrintTo(const Outcome& o, std::ostream* os) {
+    static const char* names[] = {"returned", "gameEnded", "programExit"};
+    *os << names[o.kind] << '(' << o.status << ')';
+}
+
+class GameFixture : public ::testing::Test {
+protected:
+    // Runs play until it returns, ends the game or ends the program.
+    template <typename F>
+    Outcome play(F&& f) {
+        try {
+            f();
+            return returned;
+        } catch (const GameEnded&) {
+            return gameEnded;
+        } catch (const ProgramExit& exit) {
+            return programExit(exit.status);
+        }
+    }
+
+    void type(std::string line) { console.typeLine(std::move(line)); }
+    void press(std::string_view keys) { console.pressKeys(keys); }
+
+    std::vector<std::string> screen() const { return console.screenTexts(); }
+    // The screen that was shown just before the last n clears (0: the current one).
+    std::vector<std::string> screenBefore(int clearsBack) const {
+        const auto& screens = console.screens();
+        return screens.at(screens.size() - 1 - static_cast<std::size_t>(clearsBack)).texts();
+    }
+
+    ScriptedConsole console;
+    FixedClock clock{1};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+};
+
+}  // namespace vantrell::testing
