@@ -1,12 +1,13 @@
 // The action rules, tried in order: the puzzles, the fights they start and the moves that
 // carry the story on. A place that answers every word ends its rows with a catch-all row.
+#include "interaction/action_rules.h"
+
 #include <array>
 #include <string>
 
 #include "combat/fight.h"
 #include "combat/weapons.h"
 #include "interaction/action.h"
-#include "interaction/action_rules.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
 #include "interaction/scenes.h"

@@ -1,10 +1,11 @@
 // The talk rules, tried in order: who answers where, the items that change hands, and the
 // conversation that leads out of Wasteland. A place that answers every word ends its rows
 // with a catch-all row.
+#include "interaction/talk_rules.h"
+
 #include <array>
 
 #include "interaction/talk.h"
-#include "interaction/talk_rules.h"
 #include "interaction/talk_texts.h"
 #include "shell/screens.h"
 #include "shell/text_block.h"
