@@ -24,6 +24,13 @@ protected:
 
     // The n-th screen after the object prompt's clear.
     Lines shown(std::size_t n) const { return console.screens().at(n + 1).texts(); }
+    // Whether the line was written anywhere during the last action.
+    bool wrote(std::string_view line) const {
+        for (const auto& s : console.screens())
+            for (const auto& text : s.texts())
+                if (text == line) return true;
+        return false;
+    }
 
     // Every line of the last action fits the 80-column console without wrapping.
     void expectFitsConsole() const {
@@ -414,6 +421,169 @@ TEST_F(Action, TheSwitchDropsThePlayerBackAtTheMarkings) {
     EXPECT_EQ(game.state.location, "deadend1");
     EXPECT_EQ(game.state.civ, 0);
     expectFitsConsole();
+}
+
+// Fights in these tests are won with one grenade each ("4", "2"), with both weapon slots
+// empty: the enemy's weapon is then offered and declined ("n") and nothing else drops but
+// a PSC Officer's med-hypo, so each fight takes exactly these keys and one grenade.
+constexpr std::string_view grenadeWin = "42n ";
+
+std::string fights(int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += grenadeWin;
+    return keys;
+}
+
+struct ElevatorCase {
+    const char* key;
+    int fightsWon;
+    int secondaryClips;
+    int secondaryAmmo;
+    int medHypos;
+};
+
+void PrintTo(const ElevatorCase& c, std::ostream* os) { *os << c.key; }
+
+class ActionElevator : public Action, public ::testing::WithParamInterface<ElevatorCase> {};
+
+TEST_P(ActionElevator, BothWaysOutEndInTheSubway) {
+    const ElevatorCase& c = GetParam();
+    game.state.grenades = 5;
+    game.state.guard = 0;
+    game.state.alarm = 0;
+    press(std::string(c.key) + "  ");  // the choice, its page, the page outside
+    if (std::string(c.key) == "r") press(grenadeWin);
+    press(fights(2));
+    press("    ");  // escape and capture
+    EXPECT_EQ(act("elevator", "controls"), returned);
+    EXPECT_FALSE(console.inputLeft());
+    const Lines lobby = shown(0);
+    ASSERT_EQ(lobby.size(), 5u + 2u);
+    EXPECT_EQ(lobby.back(), "Run or Shoot?");
+    EXPECT_EQ(game.state.location, "subwaya");
+    EXPECT_EQ(game.state.grenades, 5 - c.fightsWon);
+    EXPECT_EQ(game.state.secondaryClips, c.secondaryClips);
+    EXPECT_EQ(game.state.secondaryAmmo, c.secondaryAmmo);
+    EXPECT_EQ(game.state.medHypos, c.medHypos);
+    EXPECT_EQ(game.state.guard, 1);
+    EXPECT_EQ(game.state.menuActive, 0);
+    EXPECT_EQ(console.color(), color::normal);
+    expectFitsConsole();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ActionElevator,
+                         ::testing::Values(ElevatorCase{"s", 2, 2, -3, 3}, ElevatorCase{"r", 3, 1, 0, 2}));
+
+TEST_F(Action, ShootingTheDeskGuardGainsAClipAndAHypo) {
+    game.state.grenades = 2;
+    press("s");
+    press(" ");
+    EXPECT_EQ(act("elevator", "controls"), programExit(0));  // the script ends outside
+    const Lines shot = shown(1);
+    ASSERT_EQ(shot.size(), 6u + 4u);
+    EXPECT_EQ(shot[6], "");
+    EXPECT_EQ(shot[7], "You gain a secondary ammo clip.");
+    EXPECT_EQ(shot[8], "You gain a Med-Hypo.");
+    const auto& lines = console.screens().at(2).lines;
+    EXPECT_EQ(lines[7].spans.at(0).color, color::highlight);
+    EXPECT_EQ(lines[8].spans.at(0).color, color::highlight);
+    EXPECT_EQ(shown(2).size(), 3u + 1u);  // the guards outside, and the pause
+}
+
+TEST_F(Action, TheBlockadeGuardsRationsUnlessTheKeyIsCarried) {
+    for (const char* item1 : {"none", "Lighter", "Key"}) {
+        game.state.guard = 1;
+        game.state.grenades = 1;
+        game.state.item1 = item1;
+        press(" ");
+        press(grenadeWin);
+        EXPECT_EQ(act("blockade", "guard"), returned);
+        EXPECT_EQ(shown(0),
+                  (Lines{"You raise your weapon at the guard.", std::string(ScriptedConsole::pausePrompt)}));
+        EXPECT_EQ(game.state.grenades, 0);
+        EXPECT_EQ(game.state.guard, 0);
+        const bool key = std::string(item1) == "Key";
+        EXPECT_EQ(game.state.item1, key ? "Key" : "Rations");
+        EXPECT_EQ(screen(), key ? Lines{} : Lines{"You gain Rations."});
+    }
+    // Gone: the officers' rule answers, with nothing.
+    EXPECT_EQ(act("blockade", "guard"), returned);
+    EXPECT_TRUE(screen().empty());
+}
+
+TEST_F(Action, ResistingAtTheQueueMeansTwoFightsAndThePass) {
+    game.state.grenades = 2;
+    press("r ");
+    press(grenadeWin);
+    press(" ");
+    press(grenadeWin);
+    EXPECT_EQ(act("RACb", "line"), returned);
+    EXPECT_FALSE(console.inputLeft());
+    EXPECT_EQ(shown(1), (Lines{"   You bring out your weapon and aim it at the guard.",
+                               std::string(ScriptedConsole::pausePrompt)}));
+    const Lines end = screen();
+    ASSERT_EQ(end.size(), 5u + 2u);
+    EXPECT_EQ(end.back(), "You gain a PSC Pass.");
+    EXPECT_EQ(game.state.item2, "PSC-Pass");
+    EXPECT_EQ(game.state.grenades, 0);
+    EXPECT_TRUE(wrote("  Another guard comes out of the door on your right."));
+}
+
+TEST_F(Action, TheOfficersFallAndTheRoadOpens) {
+    game.state.grenades = 2;
+    press(" ");
+    press(grenadeWin);
+    EXPECT_EQ(act("turnc", "officer"), returned);
+    EXPECT_EQ(shown(0), (Lines{"   You draw your weapon and point it at the PSC Officer.",
+                               std::string(ScriptedConsole::pausePrompt)}));
+    EXPECT_EQ(game.state.location, "guardroada");
+    EXPECT_EQ(game.state.item2, "none");
+
+    press(" ");
+    press(grenadeWin);
+    EXPECT_EQ(act("guardroadb", "guard"), returned);
+    EXPECT_EQ(shown(0), (Lines{"   You aim your weapon and point it at the PSC Officer.",
+                               std::string(ScriptedConsole::pausePrompt)}));
+    EXPECT_TRUE(wrote("You gain a PSC-Pass."));
+    EXPECT_EQ(game.state.item2, "PSC-Pass");
+    EXPECT_EQ(game.state.location, "emptyroada");
+    EXPECT_EQ(game.state.grenades, 0);
+}
+
+TEST_F(Action, TheKeyAtTheEndOfTheRoadLeadsToWasteland) {
+    GameState& s = game.state;
+    s.item1 = "Key";
+    s.item2 = "PSC-Pass";
+    s.primaryWeapon = "AK";
+    s.secondaryWeapon = "9mm";
+    s.primaryAmmo = 12;
+    s.primaryClips = 2;
+    s.secondaryAmmo = 5;
+    s.secondaryClips = 1;
+    s.grenades = 1;
+    s.medHypos = 4;
+    s.armor = 25;
+    s.health = 70;
+    s.civ = 1;
+    press("  ");      // the sage
+    press("abcde ");  // the dream
+    press("  ");      // waking, and the road to Wasteland
+    EXPECT_EQ(act("endofroad", "key", "padlock"), returned);
+    EXPECT_FALSE(console.inputLeft());
+    EXPECT_EQ(s.location, "wasteintroa");
+    EXPECT_EQ(s.primaryWeapon, "none");
+    EXPECT_EQ(s.secondaryWeapon, "none");
+    EXPECT_EQ(s.primaryAmmo + s.primaryClips + s.secondaryAmmo + s.secondaryClips, 0);
+    EXPECT_EQ(s.item1, "none");
+    EXPECT_EQ(s.item2, "none");
+    EXPECT_EQ(s.civ, 0);
+    EXPECT_EQ(s.alarm, 0);
+    EXPECT_EQ(s.grenades, 1);
+    EXPECT_EQ(s.medHypos, 4);
+    EXPECT_EQ(s.armor, 25);
+    EXPECT_EQ(s.health, 70);
+    // No weapon table: the names stay as they were.
+    EXPECT_EQ(s.primaryWeaponName, "");
 }
 
 }  // namespace

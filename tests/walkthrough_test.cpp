@@ -76,7 +76,7 @@ protected:
         return firstPrompt([&](const GameState& s) { return s.location == where; });
     }
 
-    bool shown(std::string_view line) const {
+    bool wrote(std::string_view line) const {
         for (const auto& s : console.screens())
             for (const auto& text : s.texts())
                 if (text == line) return true;
@@ -134,8 +134,8 @@ TEST_F(Walkthrough, FromTheMainMenuToTheEndOfTheDemo) {
 
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
     EXPECT_FALSE(console.inputLeft());
-    EXPECT_TRUE(shown("END OF DEMO"));
-    EXPECT_TRUE(shown("                                 5. Quit"));
+    EXPECT_TRUE(wrote("END OF DEMO"));
+    EXPECT_TRUE(wrote("                                 5. Quit"));
 
     // After the elevator: in the subway with the pistol, the alarm off, the flag raised
     // again for the blockade's guard, and the hypos of the desk and of the Forgiven.
@@ -207,7 +207,7 @@ TEST_F(Walkthrough, StayingInTheLabIsTheEnd) {
     press("s ");
     press("5");
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
-    EXPECT_TRUE(shown("                                 GAME OVER"));
+    EXPECT_TRUE(wrote("                                 GAME OVER"));
     EXPECT_TRUE(pilot.prompts.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(Walkthrough, TalkingToTheRecreationRoomGuardIsTheEnd) {
     press(" ");  // game over
     press("5");
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
-    EXPECT_TRUE(shown("                                 GAME OVER"));
+    EXPECT_TRUE(wrote("                                 GAME OVER"));
     EXPECT_EQ(pilot.prompts.back().location, "recroom");
 }
 
