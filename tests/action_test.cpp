@@ -451,8 +451,13 @@ TEST_P(ActionElevator, BothWaysOutEndInTheSubway) {
     game.state.grenades = 5;
     game.state.guard = 0;
     game.state.alarm = 0;
-    press(std::string(c.key) + "  ");  // the choice, its page, the page outside
-    if (std::string(c.key) == "r") press(grenadeWin);
+    if (std::string(c.key) == "s") {
+        press("s  ");  // the choice, the desk guard's page, the page outside
+    } else {
+        press("r ");  // the choice, the page before the desk guard's fight
+        press(grenadeWin);
+        press(" ");  // the page outside
+    }
     press(fights(2));
     press("    ");  // escape and capture
     EXPECT_EQ(act("elevator", "controls"), returned);
@@ -487,7 +492,7 @@ TEST_F(Action, ShootingTheDeskGuardGainsAClipAndAHypo) {
     const auto& lines = console.screens().at(2).lines;
     EXPECT_EQ(lines[7].spans.at(0).color, color::highlight);
     EXPECT_EQ(lines[8].spans.at(0).color, color::highlight);
-    EXPECT_EQ(shown(2).size(), 3u + 1u);  // the guards outside, and the pause
+    EXPECT_EQ(screen().size(), 3u + 1u);  // the guards outside, and the pause
 }
 
 TEST_F(Action, TheBlockadeGuardsRationsUnlessTheKeyIsCarried) {
