@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "game_fixture.h"
+#include "interaction/examine_objects.h"
 #include "shell/command_loop.h"
+#include "world/movement_table.h"
 
 namespace vantrell::testing {
 namespace {
@@ -119,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"neogenea", "chair", nullptr, nothing},
     ExamineCase{"", "ladder", nullptr, nothing}));
 // clang-format on
+
+// A mistyped key or a row without words would never answer, and no play would show it.
+TEST(ExamineObjects, EveryRowNamesPlacesOfTheMapAndWords) {
+    auto onMap = [](std::string_view key) {
+        if (key == "neogenea" || key == "neogeneb") return true;  // the office has no exits
+        for (const MoveRow& row : movementTable())
+            if (row.key == key) return true;
+        return false;
+    };
+    for (const LocationObject& row : locationObjects()) {
+        EXPECT_FALSE(row.at[0].empty());
+        EXPECT_FALSE(row.words[0].empty()) << row.at[0];
+        for (std::string_view key : row.at) {
+            if (!key.empty()) {
+                EXPECT_TRUE(onMap(key)) << key;
+            }
+        }
+    }
+}
 
 using ExamineFromTheCommandLine = GameFixture;
 
