@@ -6,7 +6,7 @@
 #include "game_fixture.h"
 #include "interaction/examine_objects.h"
 #include "shell/command_loop.h"
-#include "world/movement_table.h"
+#include "world/locations.h"
 
 namespace vantrell::testing {
 namespace {
@@ -123,19 +123,13 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
 // clang-format on
 
 // A mistyped key or a row without words would never answer, and no play would show it.
-TEST(ExamineObjects, EveryRowNamesPlacesOfTheMapAndWords) {
-    auto onMap = [](std::string_view key) {
-        if (key == "neogenea" || key == "neogeneb") return true;  // the office has no exits
-        for (const MoveRow& row : movementTable())
-            if (row.key == key) return true;
-        return false;
-    };
+TEST(ExamineObjects, EveryRowNamesKnownPlacesAndWords) {
     for (const LocationObject& row : locationObjects()) {
         EXPECT_FALSE(row.at[0].empty());
         EXPECT_FALSE(row.words[0].empty()) << row.at[0];
         for (std::string_view key : row.at) {
             if (!key.empty()) {
-                EXPECT_TRUE(onMap(key)) << key;
+                EXPECT_TRUE(isLocationKey(key)) << key;
             }
         }
     }

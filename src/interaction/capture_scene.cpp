@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 21> taken{
     "   'I can't remember anything!' you gasp. 'Not my name, nothing. I woke up in",
     "a lab and I ran.'",
     "   'Enough.' The voice is quiet, but the kicking stops at once. An older man",
-    "steps out of the shadows, grey-bearded, in a coat patched a hundred times. He",
+    "steps out of the shadows, grey-bearded, in a robe patched a hundred times. He",
     "crouches in front of you and studies your face for a long moment.",
     "   'He's telling the truth,' he says at last. 'Look at him. VizAru takes people",
     "off the streets, the ones nobody will miss, and uses them for their genetic",
