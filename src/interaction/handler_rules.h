@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "interaction/prose.h"
 #include "shell/choice.h"
 #include "shell/game.h"
 
@@ -60,15 +61,13 @@ inline void writeGain(Console& console, std::string_view line) {
     console.setColor(color::normal);
 }
 
-// A passage of exactly N console lines, checked while compiling: no line is missing
-// (empty) and none is wider than 79 columns, so nothing wraps in the 80-column console.
+// A passage of exactly N console lines, checked while compiling: a missing line shows as
+// an empty one, and every line must pass as prose (indents, the 79-column width).
 template <std::size_t N>
 consteval std::array<std::string_view, N> prose(const std::string_view (&lines)[N]) {
     std::array<std::string_view, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (lines[i].empty() || lines[i].size() > 79) throw "a prose line is missing or too wide";
-        out[i] = lines[i];
-    }
+    for (std::size_t i = 0; i < N; ++i) out[i] = lines[i];
+    if (!isProse(out)) throw "not a passage of prose";
     return out;
 }
 
@@ -77,7 +76,7 @@ template <std::size_t N>
 struct Line {
     char text[N];
     consteval Line(const char (&literal)[N]) {
-        if (N - 1 > 79) throw "a reply line is wider than 79 columns";
+        if (N - 1 > consoleWidth) throw "a reply line is wider than the console";
         for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
     }
     constexpr std::string_view view() const { return {text, N - 1}; }
