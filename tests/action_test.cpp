@@ -233,6 +233,11 @@ TEST_F(Action, TheGuardIsKnockedOutEveryTime) {
         EXPECT_EQ(console.screen().lines[4].spans.at(0).color, color::highlight);
         EXPECT_EQ(console.color(), color::normal);
         EXPECT_EQ(game.state.secondaryWeapon, "9mm");
+        // The weapon table loads the one clip into the empty pistol; the second time the
+        // pistol is loaded already and the clip stays spare.
+        EXPECT_EQ(game.state.secondaryWeaponName, "9mm Pistol");
+        EXPECT_EQ(game.state.secondaryAmmo, 17);
+        EXPECT_EQ(game.state.secondaryClips, round);
         EXPECT_EQ(game.state.guard, 0);
     }
 }
@@ -287,6 +292,9 @@ TEST_F(Action, TheRifleAndTheVestOnceEach) {
     EXPECT_EQ(act("surfacea", "rifle"), returned);
     EXPECT_EQ(screen(), (Lines{"You pick up the rifle.", "", "You gain an AK-74 Semi-Auto Rifle."}));
     EXPECT_EQ(game.state.primaryWeapon, "AK");
+    EXPECT_EQ(game.state.primaryWeaponName, "AK-74");
+    EXPECT_EQ(game.state.primaryAmmo, 30);
+    EXPECT_EQ(game.state.primaryClips, 0);
     EXPECT_EQ(act("surfaceb", "rifle"), returned);
     EXPECT_EQ(screen(), cannot);
 
@@ -587,8 +595,6 @@ TEST_F(Action, TheKeyAtTheEndOfTheRoadLeadsToWasteland) {
     EXPECT_EQ(s.medHypos, 4);
     EXPECT_EQ(s.armor, 25);
     EXPECT_EQ(s.health, 70);
-    // No weapon table: the names stay as they were.
-    EXPECT_EQ(s.primaryWeaponName, "");
 }
 
 }  // namespace
