@@ -273,7 +273,7 @@ void throwSwitch(Game& game) {
 bool hasPass(const GameState& s) { return s.item2 == "PSC-Pass"; }
 
 // clang-format off
-constexpr auto rules = std::to_array<Rule>({
+constexpr auto rules = std::to_array<RuleRow>({
     // 1. A med-hypo, anywhere, when it can help.
     {.at = anywhere, .words = "hypo", .when = [](const GameState& s) { return s.medHypos > 0 && s.health != 100; },
      .run = useMedHypo},
@@ -291,7 +291,7 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "security", .words = everyWord,   .run = cannotInteract},
     // 6. The recreation room: every word. The guard can be knocked out again and again.
     {.at = "recroom", .words = "guard",   .run = knockOutGuard},
-    {.at = "recroom", .words = "weights", .run = say<"You have no time to work out.">},
+    {.at = "recroom", .words = "weights", .run = answer<"You have no time to work out.">},
     {.at = "recroom", .words = everyWord, .run = cannotInteract},
     // 7. The elevator.
     {.at = "elevator", .words = "controls", .run = elevatorSequence},
@@ -300,14 +300,14 @@ constexpr auto rules = std::to_array<Rule>({
     // 9. Up to the subway.
     {.at = "sewerea sewereb sewerec", .words = "ladder", .run = ascendLadder},
     // 10. The grates.
-    {.at = "deadend1 s5", .words = "grate", .run = say<"It won't budge, and you can't get by.">},
+    {.at = "deadend1 s5", .words = "grate", .run = answer<"It won't budge, and you can't get by.">},
     // 11. The hatch with its keypad.
     {.at = "sewerexit", .words = "ladder", .when = [](const GameState& s) { return s.civ == 1; },
      .run = tryHatchCode},
     {.at = "sewerexit", .words = "ladder", .run = [](Game& g) { writeLines(g.console, text::keypadDamaged); }},
     // 12. The corpse in the alley: every word; the rifle and the vest once each.
-    {.at = "surfacea surfaceb", .words = "hatch",  .run = say<"It won't open.">},
-    {.at = "surfacea surfaceb", .words = "corpse", .run = say<"The corpse falls over.">},
+    {.at = "surfacea surfaceb", .words = "hatch",  .run = answer<"It won't open.">},
+    {.at = "surfacea surfaceb", .words = "corpse", .run = answer<"The corpse falls over.">},
     {.at = "surfacea surfaceb", .words = "rifle",  .when = [](const GameState& s) { return s.primaryWeapon != "AK"; },
      .run = takeRifle},
     {.at = "surfacea surfaceb", .words = "vest",   .when = [](const GameState& s) { return s.armor == 0; },
@@ -315,7 +315,7 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "surfacea surfaceb", .words = everyWord, .run = cannotInteract},
     // 13. The telephone booth.
     {.at = "telephonea telephoneb", .words = "booth phone",
-     .run = say<"You step into the booth, but the phone doesn't function.">},
+     .run = answer<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
     {.at = "blockade", .words = "guard", .when = [](const GameState& s) { return s.guard == 1; },
      .run = fightBlockadeGuard},
@@ -324,13 +324,13 @@ constexpr auto rules = std::to_array<Rule>({
      .run = kickOrShoot},
     // 16. The queue at the Reassimilation Center.
     {.at = "RACa RACb", .words = "line", .when = hasPass,
-     .run = say<"You already have a pass. Why waste your time?">},
+     .run = answer<"You already have a pass. Why waste your time?">},
     {.at = "RACa RACb", .words = "line", .run = joinQueue},
     // 17. The restroom: every word.
     {.at = "bathroom", .words = "person", .when = [](const GameState& s) { return !hasPass(s); },
      .run = takePersonsPass},
-    {.at = "bathroom", .words = "sink",                .run = say<"   You wash your hands in the sink.">},
-    {.at = "bathroom", .words = "urinal stall toliet", .run = say<"   You relieve yourself.">},
+    {.at = "bathroom", .words = "sink",                .run = answer<"   You wash your hands in the sink.">},
+    {.at = "bathroom", .words = "urinal stall toliet", .run = answer<"   You relieve yourself.">},
     {.at = "bathroom", .words = everyWord,             .run = cannotInteract},
     // 18. The officers; anywhere else the word does nothing at all.
     {.at = "turna turnb turnc",     .words = "officer guard", .run = fightCheckpointOfficer},
@@ -338,22 +338,22 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = anywhere,                .words = "officer guard", .run = sayNothing},
     // 19. The end of the road: every word.
     {.at = "endofroad", .words = "fence",   .run = climbFence},
-    {.at = "endofroad", .words = "door",    .run = say<"It is locked with a padlock.">},
-    {.at = "endofroad", .words = "padlock", .run = say<"You need a key to unlock it.">},
+    {.at = "endofroad", .words = "door",    .run = answer<"It is locked with a padlock.">},
+    {.at = "endofroad", .words = "padlock", .run = answer<"You need a key to unlock it.">},
     {.at = "endofroad", .words = everyWord, .run = cannotInteract},
     // 20. The tent: every word.
     {.at = "wastemil", .words = "fire",    .run = touchFire},
     {.at = "wastemil", .words = "man",
-     .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
+     .run = answer<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
     {.at = "wastemil", .words = everyWord, .run = cannotInteract},
     // 21. The town hall.
     {.at = "wastecapa wastecapb", .words = "man",
-     .run = say<"   You swing a punch and hit him in the chest.",
-                "   'What do you want? Don't hit me, please!' he pleads.">},
+     .run = answer<"   You swing a punch and hit him in the chest.",
+                   "   'What do you want? Don't hit me, please!' he pleads.">},
     // 22. The shop.
     {.at = "wasteshop", .words = "storekeeper",
-     .run = say<"   He notices you are about to strike.",
-                "   'Don't try anything,' the clerk says as he raises a shotgun.">},
+     .run = answer<"   He notices you are about to strike.",
+                   "   'Don't try anything,' the clerk says as he raises a shotgun.">},
     // 23. The open square: every word. The man can be robbed again and again.
     {.at = "wasteopen", .words = "man",  .run = robLighter},
     {.at = "wasteopen", .words = "girl", .run = [](Game& g) { writeLines(g.console, text::cannotHitGirl); }},
@@ -363,7 +363,7 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "wasteopen", .words = everyWord, .run = cannotInteract},
     // 24. The second sewer's ladders.
     {.at = "sewer2a sewer2b sewer2c", .words = "ladder",
-     .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
+     .run = answer<"   You climb the ladder, but the hatch at the top won't open.">},
     // 25. The rubble: every word. Each grenade blasts it again.
     {.at = "srubblea", .words = "grenade", .when = [](const GameState& s) { return s.grenades > 0; },
      .run = throwGrenade},
@@ -371,7 +371,7 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "srubblea", .words = everyWord, .run = cannotInteract},
     // 26. The switch and the grate: every word, with examine's fallback.
     {.at = "sconnect", .words = "switch",  .run = throwSwitch},
-    {.at = "sconnect", .words = "grate",   .run = say<"  The grate won't budge. And you can't get around it.">},
+    {.at = "sconnect", .words = "grate",   .run = answer<"  The grate won't budge. And you can't get around it.">},
     {.at = "sconnect", .words = everyWord, .run = nothingImportant},
     // 27. The VizAru office, beyond the demo: nothing at all.
     {.at = "neogenea neogeneb", .words = everyWord, .run = sayNothing},
@@ -381,6 +381,6 @@ constexpr auto rules = std::to_array<Rule>({
 
 }  // namespace
 
-std::span<const Rule> actionRules() { return rules; }
+std::span<const RuleRow> actionRules() { return rules; }
 
 }  // namespace vantrell

@@ -8,7 +8,7 @@
 
 namespace vantrell {
 
-std::span<const Rule> actionRules();
+std::span<const RuleRow> actionRules();
 void elevatorSequence(Game& game);
 
 }  // namespace vantrell

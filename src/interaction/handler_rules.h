@@ -19,7 +19,7 @@ namespace vantrell {
 inline constexpr std::string_view anywhere = "";
 inline constexpr std::string_view everyWord = "";
 
-struct Rule {
+struct RuleRow {
     std::string_view at;
     std::string_view words;
     bool (*when)(const GameState&) = nullptr;  // no condition: always
@@ -38,14 +38,14 @@ constexpr bool listHolds(std::string_view list, std::string_view item) {
     return false;
 }
 
-inline bool ruleMatches(const Rule& rule, const GameState& state) {
+inline bool ruleMatches(const RuleRow& rule, const GameState& state) {
     return listHolds(rule.at, state.location) && listHolds(rule.words, state.objectName) &&
            (rule.when == nullptr || rule.when(state));
 }
 
 // Runs the first matching rule; false when none matched.
-inline bool runFirstRule(Game& game, std::span<const Rule> rules) {
-    for (const Rule& rule : rules) {
+inline bool runFirstRule(Game& game, std::span<const RuleRow> rules) {
+    for (const RuleRow& rule : rules) {
         if (ruleMatches(rule, game.state)) {
             rule.run(game);
             return true;
@@ -71,19 +71,19 @@ consteval std::array<std::string_view, N> prose(const std::string_view (&lines)[
     return out;
 }
 
-// A one-line reply written in place, so that a row can read say<"It won't open.">.
+// A one-line reply written in place, so that a row can read answer<"It won't open.">.
 template <std::size_t N>
-struct Line {
+struct ReplyLine {
     char text[N];
-    consteval Line(const char (&literal)[N]) {
+    consteval ReplyLine(const char (&literal)[N]) {
         if (N - 1 > consoleWidth) throw "a reply line is wider than the console";
         for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
     }
     constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
-template <Line... lines>
-void say(Game& game) {
+template <ReplyLine... lines>
+void answer(Game& game) {
     (game.console.writeLine(lines.view()), ...);
 }
 

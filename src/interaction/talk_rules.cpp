@@ -127,7 +127,7 @@ void bargainForLighter(Game& game) {
 bool hasPass(const GameState& s) { return s.item2 == "PSC-Pass"; }
 
 // clang-format off
-constexpr auto rules = std::to_array<Rule>({
+constexpr auto rules = std::to_array<RuleRow>({
     // 1. The recreation room's guard: a fatal word.
     {.at = "recroom", .words = "guard", .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
@@ -141,25 +141,25 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "bumra bumrb", .words = "bum", .when = [](const GameState& s) { return s.civ == 1; },
      .run = bumIsHungry},
     // 4. The Reassimilation Center: every word.
-    {.at = "RACa RACb", .words = "clerk",   .when = hasPass, .run = say<"   'Have a nice day,' he says.">},
-    {.at = "RACa RACb", .words = "clerk",   .run = say<"   'Back of the line please!' the clerk shouts.">},
-    {.at = "RACa RACb", .words = "people",  .run = say<"They won't speak to you.">},
+    {.at = "RACa RACb", .words = "clerk",   .when = hasPass, .run = answer<"   'Have a nice day,' he says.">},
+    {.at = "RACa RACb", .words = "clerk",   .run = answer<"   'Back of the line please!' the clerk shouts.">},
+    {.at = "RACa RACb", .words = "people",  .run = answer<"They won't speak to you.">},
     {.at = "RACa RACb", .words = everyWord, .run = cannotTalk},
     // 5. The restroom.
-    {.at = "bathroom", .words = "person", .run = say<"He is too busy vomiting to talk.">},
+    {.at = "bathroom", .words = "person", .run = answer<"He is too busy vomiting to talk.">},
     // 6. The checkpoint.
     {.at = "turna turnb turnc", .words = "guard officer", .when = hasPass,
-     .run = say<"   'Good day, citizen,' the officer says.">},
+     .run = answer<"   'Good day, citizen,' the officer says.">},
     {.at = "turna turnb turnc", .words = "guard officer",
      .run = [](Game& g) { writeLines(g.console, text::checkpointTurnsYouBack); }},
     // 7. The guarded road.
     {.at = "guardroada guardroadb", .words = "guard officer", .when = hasPass,
-     .run = say<"   'Carry on,' he says.">},
+     .run = answer<"   'Carry on,' he says.">},
     {.at = "guardroada guardroadb", .words = "guard officer",
      .run = [](Game& g) { writeLines(g.console, text::officerSendsYouBack); }},
     // 8. The town entrance.
     {.at = "wasteintroa wasteintrob wasteintroc wasteintrod", .words = "citizen",
-     .run = say<"   'Hello,' you say, but you get no reply.">},
+     .run = answer<"   'Hello,' you say, but you get no reply.">},
     // 9. The shop.
     {.at = "wasteshop", .words = "storekeeper", .when = [](const GameState& s) { return s.civ == 0; },
      .run = [](Game& g) { writeLines(g.console, text::storekeeperOnVizAru); }},
@@ -179,7 +179,7 @@ constexpr auto rules = std::to_array<Rule>({
     {.at = "wasteopen", .words = "girl",    .run = meetHelen},
     {.at = "wasteopen", .words = "man",     .run = bargainForLighter},
     {.at = "wasteopen", .words = "guy",
-     .run = say<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
+     .run = answer<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
     {.at = "wasteopen", .words = everyWord, .run = cannotTalk},
     // 13. Anyone else is the handler's fallback.
 });
@@ -187,6 +187,6 @@ constexpr auto rules = std::to_array<Rule>({
 
 }  // namespace
 
-std::span<const Rule> talkRules() { return rules; }
+std::span<const RuleRow> talkRules() { return rules; }
 
 }  // namespace vantrell

@@ -7,6 +7,6 @@
 
 namespace vantrell {
 
-std::span<const Rule> talkRules();
+std::span<const RuleRow> talkRules();
 
 }  // namespace vantrell
