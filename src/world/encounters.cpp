@@ -1,10 +1,27 @@
+// The rats of the sewers: one that runs out at the walker, three that wait at a dead end.
 #include "world/encounters.h"
+
+#include "combat/fight.h"
+#include "shell/screens.h"
 
 namespace vantrell {
 
-// Placeholder until the encounters are built.
-void ratEncounter(Game&) {}
-void ratAmbush(Game&) {}
-void massacreScene(Game&) {}
+namespace {
+
+void fightRat(Game& game) { checkDeath(game, fight(game, "mutant rat")); }
+
+}  // namespace
+
+void ratEncounter(Game& game) {
+    game.console.writeLine("A mutant rat runs out of the shadows.");
+    game.console.pauseAndClear();
+    fightRat(game);
+}
+
+// The screech under the dead end's description is the only warning.
+void ratAmbush(Game& game) {
+    game.console.pauseAndClear();
+    for (int rat = 0; rat < 3; ++rat) fightRat(game);
+}
 
 }  // namespace vantrell

@@ -1,12 +1,47 @@
+// Describing where the player stands, from the location table.
 #include "world/locations.h"
+
+#include <algorithm>
+
+#include "world/location_table.h"
 
 namespace vantrell {
 
-// Placeholder until the location table is built.
-bool isLocationKey(std::string_view) { return false; }
+namespace {
+
+const LocationRow* findLocation(std::string_view key) {
+    auto table = locationTable();
+    auto row = std::ranges::find(table, key, &LocationRow::key);
+    return row == table.end() ? nullptr : &*row;
+}
+
+}  // namespace
+
+bool isLocationKey(std::string_view key) { return findLocation(key) != nullptr; }
+
 void describeLocation(Game& game) {
-    game.console.clearScreen();
-    if (game.state.location == "intro") game.console.writeLine("In front of you is a door.");
+    Console& console = game.console;
+    console.clearScreen();
+    if (game.state.location == "intro") {
+        console.writeLine("In front of you is a door.");
+        return;
+    }
+    // A save file can hold any key; the player is told and the game goes on there.
+    const LocationRow* row = findLocation(game.state.location);
+    if (row == nullptr) {
+        console.writeLine("Invalid Location/Save game, quit to menu.");
+        return;
+    }
+    TextBlock lines = row->lines;
+    if (row->ending == nullptr) {
+        writeLines(console, lines);
+        return;
+    }
+    if (!lines.empty()) {
+        writeLines(console, lines.first(lines.size() - 1));
+        console.writeText(lines.back());
+    }
+    row->ending(game);
 }
 
 }  // namespace vantrell

@@ -1,9 +1,54 @@
+// Carries out the movement table's cell for the current place and direction word.
 #include "world/movement.h"
+
+#include "world/encounters.h"
+#include "world/locations.h"
+#include "world/movement_rules.h"
+#include "world/movement_table.h"
 
 namespace vantrell {
 
-// Placeholder until the movement graph is built.
-void move(Game& game) { cannotMove(game); }
+namespace {
+
+// The encounter comes after the description, so the player sees where he is first.
+void enter(Game& game, std::string_view key, Event event) {
+    game.state.location = key;
+    describeLocation(game);
+    switch (event) {
+        case Event::none:
+            break;
+        case Event::ratEncounter:
+            ratEncounter(game);
+            break;
+        case Event::ratAmbush:
+            ratAmbush(game);
+            break;
+    }
+}
+
+}  // namespace
+
+// Open cells and keys without a row answer like any other closed direction.
+void move(Game& game) {
+    const Cell* cell = findCell(game.state.location, game.state.command);
+    if (cell == nullptr) {
+        cannotMove(game);
+        return;
+    }
+    switch (cell->kind) {
+        case Cell::Kind::refuse:
+        case Cell::Kind::open:
+            cannotMove(game);
+            break;
+        case Cell::Kind::go:
+            enter(game, cell->to, cell->event);
+            break;
+        case Cell::Kind::rule:
+            if (auto to = applyRule(game, cell->rule)) enter(game, *to, Event::none);
+            break;
+    }
+}
+
 void cannotMove(Game& game) { game.console.writeLine("You can't move that direction currently."); }
 
 }  // namespace vantrell

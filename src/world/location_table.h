@@ -1,0 +1,23 @@
+// The location table: one row per key, with its lines and, where the text depends on
+// the story flags, the part that finishes it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/game.h"
+#include "shell/text_block.h"
+
+namespace vantrell {
+
+struct LocationRow {
+    std::string_view key;
+    // Every line ends with a line end, except the last one when an ending follows: the
+    // ending continues that line and finishes the description.
+    TextBlock lines{};
+    void (*ending)(Game&) = nullptr;
+};
+
+std::span<const LocationRow> locationTable();
+
+}  // namespace vantrell
