@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SaveCorpus, EveryKeptFileLoadsWithoutHarm) {
-    const fs::path corpus = fs::path(__FILE__).parent_path() / "fuzz" / "corpus";
+    const fs::path corpus = fs::path(__FILE__).parent_path() / "fuzz" / "save_reader_corpus";
     ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
     int replayed = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {

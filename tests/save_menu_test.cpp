@@ -144,5 +144,21 @@ TEST_F(SaveMenus, ALoadedGameStartsWithItsDescriptionAndThePrompt) {
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
 }
 
+TEST_F(SaveMenus, ADamagedSlotLoadsAndTheDescriptionReportsIt) {
+    GameState capitalised;
+    capitalised.location = "Security";
+    for (const std::string& contents : {std::string(), writeSave(GameState{}).substr(0, 20),
+                                        std::string("12\nabc\n"), writeSave(capitalised)}) {
+        SCOPED_TRACE(contents);
+        slots.files["vantrell.s1"] = contents;
+        newGame(game.state);
+        type("inventory");
+        press("1");
+        EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+        EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"Invalid Location/Save game, quit to menu.",
+                                                             "Command: inventory"}));
+    }
+}
+
 }  // namespace
 }  // namespace vantrell::testing
