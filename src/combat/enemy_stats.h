@@ -22,6 +22,8 @@ struct EnemyStats {
     std::int32_t dropsPrimaryClips = 0;
     std::string weapon;
     std::int32_t weaponSlot = 0;  // 1 primary, 2 secondary, 3 nothing offered
+
+    bool operator==(const EnemyStats&) const = default;
 };
 
 }  // namespace vantrell

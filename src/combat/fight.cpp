@@ -1,9 +1,109 @@
+// The fight's turn loop, its status block, the enemy's turn, and the med-hypo.
 #include "combat/fight.h"
+
+#include <algorithm>
+
+#include "combat/enemies.h"
+#include "combat/fight_round.h"
+#include "combat/weapons.h"
 
 namespace vantrell {
 
-// Placeholder until the fight is built.
-int fight(Game&, const std::string&) { return 0; }
-void useMedHypo(Game&) {}
+namespace {
+
+// Like printf's %*d: padded on the left, a wider number printed whole.
+std::string rightAligned(std::int32_t value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+    return digits;
+}
+
+void writeStatus(Game& game) {
+    Console& console = game.console;
+    const GameState& s = game.state;
+    console.writeText("Health: ");
+    if (s.health <= 25) console.setColor(color::danger);
+    console.writeLine(std::to_string(s.health));
+    console.setColor(color::normal);
+    console.writeLine("Armor: " + std::to_string(s.armor));
+    console.writeLine("Primary Ammo: " + rightAligned(s.primaryAmmo, 4) +
+                      "      Primary Clips: " + rightAligned(s.primaryClips, 2));
+    console.writeLine("Secondary Ammo: " + rightAligned(s.secondaryAmmo, 4) +
+                      "    Secondary Clips: " + rightAligned(s.secondaryClips, 2));
+    console.writeLine();
+    console.writeLine("1. Fire Primary Weapon     6. Reload Primary Weapon");
+    console.writeLine("2. Fire Secondary Weapon   7. Reload Secondary Weapon");
+    console.writeLine("3. Duck and Cover");
+    console.writeLine("4. Item");
+    console.writeLine("5. Examine");
+}
+
+void enemyTurn(FightRound& round) {
+    Game& game = round.game;
+    EnemyStats& enemy = game.enemy;
+    const std::string the = "The " + round.enemyName;
+    if (enemy.ammo == 0) {
+        game.console.writeLine(the + " reloads their weapon.");
+        enemy.ammo = enemy.clipSize;
+        return;
+    }
+    if (game.random.below(round.cover + 1) < 25) {
+        game.console.writeLine(the + " missed.");
+        game.console.writeLine();
+        return;
+    }
+    std::int32_t damage = game.random.between(enemy.damageMin, enemy.damageMax);
+    damage = throughArmor(damage, game.state.armor, enemy.damageType);
+    game.state.health -= damage;
+    game.console.writeLine(the + " causes " + std::to_string(damage) + ".");
+    game.console.writeLine();
+    --enemy.ammo;  // unarmed enemies start at -1 and so never come to a reload
+}
+
+}  // namespace
+
+std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, std::int32_t damageType) {
+    if (armor > 0 && damageType == 0) {
+        armor -= 5;
+        return damage / 5;  // a fifth of the hit, truncated toward zero
+    }
+    return damage;
+}
+
+int fight(Game& game, const std::string& enemyName) {
+    FightRound round{.game = game, .enemyName = {}, .cover = 100};
+    // Two fights started within the same second see the same numbers.
+    game.random.seed(static_cast<std::uint32_t>(game.clock.nowSeconds()));
+    game.console.clearScreen();
+    round.enemyName = enemyName;
+    loadEnemy(game, round.enemyName);
+    refreshWeaponStats(game);
+    game.console.setColor(color::normal);
+    game.console.writeLine("You are attacked by a " + round.enemyName + ".");
+    game.console.writeLine();
+    if (game.enemy.health <= 0) return victory(round);
+
+    for (;;) {
+        if (game.state.health <= 0) {
+            game.console.writeLine("You have been killed.");
+            return 1;
+        }
+        writeStatus(game);
+        if (!playerAction(round)) continue;
+        if (game.enemy.health <= 0) return victory(round);
+        enemyTurn(round);
+    }
+}
+
+void useMedHypo(Game& game) {
+    GameState& s = game.state;
+    game.console.clearScreen();
+    // Above 100 health (a cheat) this reports a loss, which is what really happens.
+    game.console.writeLine("You regain " + std::to_string(std::min(100 - s.health, 50)) +
+                           " health from the hypo.");
+    s.health += 50;
+    --s.medHypos;
+    if (s.health > 100) s.health = 100;
+}
 
 }  // namespace vantrell

@@ -14,6 +14,8 @@ struct WeaponStats {
     std::int32_t meleeMax = 0;  // -1: no melee with this weapon
     std::int32_t meleeMin = 0;
     std::int32_t missChance = 0;
+
+    bool operator==(const WeaponStats&) const = default;
 };
 
 }  // namespace vantrell

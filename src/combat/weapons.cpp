@@ -1,9 +1,100 @@
+// The weapon table: display names and combat statistics for each weapon key.
 #include "combat/weapons.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace vantrell {
 
-// Placeholder until the weapon table is built.
-void applyWeaponTable(Game&) {}
-void refreshWeaponStats(Game&) {}
+namespace {
+
+struct WeaponRow {
+    std::string_view key;
+    std::string_view name;
+    std::int32_t damageMin;
+    std::int32_t damageMax;
+    std::int32_t clipSize;
+    std::int32_t damageType;
+    std::int32_t roundsPerShot;
+    std::optional<std::int32_t> meleeMin;  // empty: the slot keeps the value it had
+    std::int32_t meleeMax;
+    std::int32_t missChance;
+};
+
+// The Minigun has no melee blow, so its row never writes meleeMin.
+inline constexpr std::optional<std::int32_t> notWritten = std::nullopt;
+
+// clang-format off
+constexpr std::array<WeaponRow, 3> secondaryTable{{
+    {.key = "9mm",    .name = "9mm Pistol",    .damageMin = 15, .damageMax = 30, .clipSize = 17, .damageType = 2,
+     .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 15, .missChance = 20},
+    {.key = "Magnum", .name = ".50cal Magnum", .damageMin = 20, .damageMax = 60, .clipSize = 6,  .damageType = 2,
+     .roundsPerShot = 1, .meleeMin = 10, .meleeMax = 25, .missChance = 25},
+    {.key = "Plasma", .name = "Plasma Pistol", .damageMin = 30, .damageMax = 50, .clipSize = 5,  .damageType = 1,
+     .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 20, .missChance = 20},
+}};
+
+constexpr std::array<WeaponRow, 4> primaryTable{{
+    {.key = "AK",      .name = "AK-74",            .damageMin = 40, .damageMax = 60,  .clipSize = 30,   .damageType = 2,
+     .roundsPerShot = 3,  .meleeMin = 20,         .meleeMax = 40, .missChance = 30},
+    {.key = "Shotgun", .name = "Tactical Shotgun", .damageMin = 30, .damageMax = 80,  .clipSize = 10,   .damageType = 2,
+     .roundsPerShot = 1,  .meleeMin = 10,         .meleeMax = 30, .missChance = 35},
+    {.key = "Minigun", .name = "Minigun",          .damageMin = 50, .damageMax = 100, .clipSize = 1000, .damageType = 2,
+     .roundsPerShot = 50, .meleeMin = notWritten, .meleeMax = -1, .missChance = 20},
+    {.key = "Laser",   .name = "Laser Rifle",      .damageMin = 40, .damageMax = 75,  .clipSize = 10,   .damageType = 1,
+     .roundsPerShot = 1,  .meleeMin = 10,         .meleeMax = 30, .missChance = 15},
+}};
+// clang-format on
+
+template <std::size_t n>
+constexpr bool keysUnique(const std::array<WeaponRow, n>& table) {
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (table[i].key == table[j].key) return false;
+    return true;
+}
+static_assert(keysUnique(secondaryTable) && keysUnique(primaryTable));
+
+// Every row is tested on its own; a key that matches none leaves the slot as it was.
+template <std::size_t n>
+void applySlot(const std::array<WeaponRow, n>& table, const std::string& key, std::string& name,
+               WeaponStats& stats) {
+    for (const WeaponRow& row : table) {
+        if (row.key != key) continue;
+        name = row.name;
+        stats.damageMin = row.damageMin;
+        stats.damageMax = row.damageMax;
+        stats.clipSize = row.clipSize;
+        stats.damageType = row.damageType;
+        stats.roundsPerShot = row.roundsPerShot;
+        if (row.meleeMin) stats.meleeMin = *row.meleeMin;
+        stats.meleeMax = row.meleeMax;
+        stats.missChance = row.missChance;
+    }
+}
+
+}  // namespace
+
+void applyWeaponTable(Game& game) {
+    GameState& s = game.state;
+    applySlot(secondaryTable, s.secondaryWeapon, s.secondaryWeaponName, game.secondaryStats);
+    applySlot(primaryTable, s.primaryWeapon, s.primaryWeaponName, game.primaryStats);
+}
+
+// The clip tests look at the counts only: a "none" slot with spare clips still loads one,
+// sized by whatever statistics that slot last held.
+void refreshWeaponStats(Game& game) {
+    applyWeaponTable(game);
+    GameState& s = game.state;
+    if (s.primaryClips > 0 && s.primaryAmmo == 0) {
+        s.primaryAmmo = game.primaryStats.clipSize;
+        --s.primaryClips;
+    }
+    if (s.secondaryClips > 0 && s.secondaryAmmo == 0) {
+        --s.secondaryClips;
+        s.secondaryAmmo = game.secondaryStats.clipSize;
+    }
+}
 
 }  // namespace vantrell

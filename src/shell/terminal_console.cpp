@@ -1,28 +1,192 @@
 #include "shell/terminal_console.h"
 
-#include <iostream>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "shell/game_end.h"
+#include "shell/terminal_codes.h"
 
 namespace vantrell {
 
-void TerminalConsole::clearScreen() { std::cout << '\f'; }
+namespace {
+
+// Long enough for the rest of an escape sequence to arrive, short enough that Esc feels at once.
+constexpr int sequenceTimeoutMs = 100;
+constexpr int timedOut = -1;
+constexpr int ended = -2;
+
+constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(int input, int output)
+    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {}
+
+TerminalConsole::~TerminalConsole() { flush(); }
+
+void TerminalConsole::setColor(Attribute attribute) {
+    if (outputIsTerminal_ && (!colorShown_ || attribute != color_)) put(sgrFor(attribute));
+    colorShown_ = true;
+    color_ = attribute;
+}
+
+void TerminalConsole::clearScreen() {
+    // A form feed keeps a saved transcript's pages apart.
+    put(outputIsTerminal_ ? clearSequence : "\f");
+    openLine_.clear();
+}
+
 void TerminalConsole::pauseAndClear() {
-    writeLine("Press any key to continue . . .");
+    writeLine(pausePrompt);
     readKey();
     clearScreen();
 }
-void TerminalConsole::writeText(std::string_view text) { std::cout << text; }
-void TerminalConsole::writeLine(std::string_view text) { std::cout << text << std::endl; }
-void TerminalConsole::readWord(std::string& target) {
-    if (!(std::cin >> target)) exitProgram(0);
+
+void TerminalConsole::writeText(std::string_view text) {
+    put(text);
+    if (const auto lineEnd = text.rfind('\n'); lineEnd != std::string_view::npos) {
+        openLine_.clear();
+        text.remove_prefix(lineEnd + 1);
+    }
+    if (text.empty()) return;
+    if (!openLine_.empty() && openLine_.back().color == color_)
+        openLine_.back().text += text;
+    else
+        openLine_.push_back(Span{color_, std::string(text)});
 }
+
+void TerminalConsole::writeLine(std::string_view text) {
+    put(text);
+    put("\n");
+    openLine_.clear();
+    flush();
+}
+
+void TerminalConsole::readWord(std::string& target) {
+    flush();
+    dropReadInput();
+    for (;;) {
+        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
+        if (typedPos_ < typed_.size()) break;
+        if (!readMore()) endOfInput();
+    }
+    std::size_t end = typedPos_;
+    for (;;) {
+        while (end < typed_.size() && !isSpace(typed_[end])) ++end;
+        // A terminal hands over whole lines; a pipe may have cut a word in two.
+        if (end < typed_.size() || modes_.active() || !readMore()) break;
+    }
+    target = typed_.substr(typedPos_, end - typedPos_);
+    typedPos_ = end;
+    // Nothing echoed the word as it came in, so show it as the terminal would have.
+    if (!modes_.active()) writeLine(target);
+}
+
 std::string TerminalConsole::readKey() {
-    char c;
+    flush();
+    return modes_.active() ? readTerminalKey() : readStreamKey();
+}
+
+std::string TerminalConsole::readTerminalKey() {
+    TerminalModes::KeyMode keyMode(modes_);
+    std::string bytes = std::move(keyBytes_);
+    keyBytes_.clear();
+    if (bytes.empty()) {
+        const int first = readByte(-1);
+        if (first == ended || first == modes_.endOfInputByte()) endOfInput();
+        bytes += static_cast<char>(first);
+    }
+    KeyScan scan = scanKey(bytes, false);
+    while (!scan.complete) {
+        const int next = readByte(sequenceTimeoutMs);
+        if (next < 0) {
+            scan = scanKey(bytes, true);
+        } else {
+            bytes += static_cast<char>(next);
+            scan = scanKey(bytes, false);
+        }
+    }
+    keyBytes_ = bytes.substr(scan.length);
+    return scan.key;
+}
+
+// From a file or pipe a key is the next character of the stream that does not end a line.
+std::string TerminalConsole::readStreamKey() {
+    dropReadInput();
+    for (;;) {
+        while (typedPos_ < typed_.size()) {
+            const char c = typed_[typedPos_++];
+            if (!isLineEnd(c)) return std::string(1, c);
+        }
+        if (!readMore()) endOfInput();
+    }
+}
+
+void TerminalConsole::endOfInput() {
+    // Leave the shell's prompt a line of its own.
+    if (!openLine_.empty()) writeLine();
+    exitProgram(0);
+}
+
+void TerminalConsole::put(std::string_view bytes) {
+    if (modes_.takeResumed() && outputIsTerminal_ && colorShown_) pending_ += sgrFor(color_);
+    pending_ += bytes;
+}
+
+void TerminalConsole::flush() {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+        const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;  // the game goes on as if it had been shown
+        }
+    }
+    pending_.clear();
+}
+
+// Appends what the next read gives; false at the end of input.
+bool TerminalConsole::readMore() {
+    // A canonical terminal read returns one line; the kernel keeps lines below this size.
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(input_, chunk, sizeof chunk);
+        if (n > 0) {
+            typed_.append(chunk, static_cast<std::size_t>(n));
+            return true;
+        }
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+void TerminalConsole::dropReadInput() {
+    typed_.erase(0, typedPos_);
+    typedPos_ = 0;
+}
+
+// One byte of a key press: waits at most `timeoutMs` (forever if negative).
+int TerminalConsole::readByte(int timeoutMs) {
+    if (timeoutMs >= 0) {
+        pollfd ready{input_, POLLIN, 0};
+        int n;
+        do {
+            n = ::poll(&ready, 1, timeoutMs);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0) return timedOut;
+        if (n < 0) return ended;
+    }
+    unsigned char byte = 0;
+    ssize_t n;
     do {
-        if (!std::cin.get(c)) exitProgram(0);
-    } while (c == '\n');
-    return std::string(1, c);
+        n = ::read(input_, &byte, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? byte : ended;
 }
 
 }  // namespace vantrell

@@ -1,14 +1,30 @@
-// The console on a Linux terminal.
+// The console on a Linux terminal, or on files and pipes when the game is not run in one.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "shell/console.h"
+#include "shell/terminal_modes.h"
 
 namespace vantrell {
 
-// Placeholder: plain streams until the terminal back end is built.
 class TerminalConsole final : public Console {
 public:
-    void setColor(Attribute) override {}
+    struct Span {
+        Attribute color;
+        std::string text;
+        bool operator==(const Span&) const = default;
+    };
+
+    // Standard input and output unless told otherwise.
+    explicit TerminalConsole(int input = 0, int output = 1);
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    void setColor(Attribute attribute) override;
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}
@@ -16,6 +32,36 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+
+    // What was written after the last line end, colour by colour: the prompt being answered,
+    // such as "Command: ", for a line editor to show as its own.
+    const std::vector<Span>& openLine() const { return openLine_; }
+
+private:
+    void put(std::string_view bytes);
+    void flush();
+    bool readMore();
+    void dropReadInput();
+    int readByte(int timeoutMs);
+    std::string readTerminalKey();
+    std::string readStreamKey();
+    [[noreturn]] void endOfInput();
+
+    int input_;
+    int output_;
+    bool outputIsTerminal_;
+    TerminalModes modes_;
+
+    std::string pending_;  // output not yet written
+    Attribute color_ = color::highlight;
+    bool colorShown_ = false;
+    std::vector<Span> openLine_;
+
+    // Typed lines for words; from a file or pipe, the whole stream, keys included.
+    std::string typed_;
+    std::size_t typedPos_ = 0;
+    // Bytes read with a key press that start the next one.
+    std::string keyBytes_;
 };
 
 }  // namespace vantrell

@@ -1,0 +1,182 @@
+// The player's side of a fight: the seven menu keys and what each does.
+#include <string>
+
+#include "combat/fight.h"
+#include "combat/fight_round.h"
+#include "shell/choice.h"
+
+namespace vantrell {
+
+namespace {
+
+// One weapon slot of the player, as firing and reloading see it.
+struct Slot {
+    bool primary;
+    const std::string& name;
+    const WeaponStats& stats;
+    std::int32_t& ammo;
+    std::int32_t& clips;
+};
+
+Slot primarySlot(Game& game) {
+    GameState& s = game.state;
+    return {.primary = true,
+            .name = s.primaryWeaponName,
+            .stats = game.primaryStats,
+            .ammo = s.primaryAmmo,
+            .clips = s.primaryClips};
+}
+
+Slot secondarySlot(Game& game) {
+    GameState& s = game.state;
+    return {.primary = false,
+            .name = s.secondaryWeaponName,
+            .stats = game.secondaryStats,
+            .ammo = s.secondaryAmmo,
+            .clips = s.secondaryClips};
+}
+
+void hitEnemy(Game& game, std::int32_t damage, std::int32_t damageType, const std::string& how) {
+    damage = throughArmor(damage, game.enemy.armor, damageType);
+    game.enemy.health -= damage;
+    game.console.writeLine("You inflict " + std::to_string(damage) + how);
+}
+
+// Always takes the turn, whatever comes of it.
+void fire(FightRound& round, Slot slot) {
+    Game& game = round.game;
+    const WeaponStats& weapon = slot.stats;
+    round.cover = 100;
+    if (slot.ammo < weapon.roundsPerShot) {
+        // Too few rounds to fire: the weapon becomes a club, and no rounds are spent.
+        if (slot.primary && weapon.meleeMax == -1) {
+            game.console.writeLine("Out of ammo.");
+            return;
+        }
+        if (game.random.below(101) < 25) {
+            game.console.writeLine("You missed.");
+            return;
+        }
+        std::int32_t damage = game.random.between(weapon.meleeMin, weapon.meleeMax);
+        hitEnemy(game, damage, weapon.damageType,
+                 slot.primary ? " by using your " + slot.name + " as a club."
+                              : " by pistol-whipping with your " + slot.name + ".");
+        return;
+    }
+    if (game.random.below(101) < weapon.missChance) {
+        game.console.writeLine("You missed.");
+        slot.ammo -= weapon.roundsPerShot;
+        return;
+    }
+    std::int32_t damage = game.random.between(weapon.damageMin, weapon.damageMax);
+    slot.ammo -= weapon.roundsPerShot;
+    hitEnemy(game, damage, weapon.damageType, " with your " + slot.name + ".");
+}
+
+bool duckAndCover(FightRound& round) {
+    if (round.cover == 100) {
+        round.game.console.writeLine("You hide behind a nearby object.");
+        round.cover = 30;
+    } else {
+        round.game.console.writeLine("You wait behind the object.");
+    }
+    return true;
+}
+
+bool useItem(FightRound& round) {
+    Game& game = round.game;
+    Console& console = game.console;
+    GameState& s = game.state;
+    console.writeLine("1. Med-Hypo (" + std::to_string(s.medHypos) + ")");
+    console.writeLine("2. Grenade (" + std::to_string(s.grenades) + ")");
+    console.writeLine("3. None");
+    const std::string choice = readChoice(game, {"1", "2", "3"});
+    if (choice == "1") {
+        if (s.medHypos <= 0) {
+            console.writeLine();
+            console.writeLine("Out of Med-Hypos.");
+            return true;  // fumbling for a hypo that isn't there costs the turn
+        }
+        if (s.health >= 100) {
+            console.writeLine();
+            console.writeLine("You are at full health.");
+            console.pauseAndClear();
+            return false;
+        }
+        useMedHypo(game);
+        return true;
+    }
+    if (choice == "2") {
+        if (s.grenades <= 0) {
+            console.writeLine();
+            console.writeLine("Out of Grenades.");
+            console.pauseAndClear();
+            return false;
+        }
+        round.cover = 100;
+        // Grenades never miss and ignore armour.
+        const std::int32_t damage = game.random.between(100, 150);
+        game.enemy.health -= damage;
+        --s.grenades;
+        console.clearScreen();
+        console.writeLine("Your grenade causes " + std::to_string(damage) + " damage.");
+        return true;
+    }
+    console.clearScreen();
+    return false;
+}
+
+bool examineEnemy(FightRound& round) {
+    const EnemyStats& enemy = round.game.enemy;
+    const char* looks = enemy.health > enemy.uninjuredAbove ? "uninjured."
+                        : enemy.health > enemy.injuredAbove ? "injured."
+                                                            : "nearly dead.";
+    round.game.console.writeLine("The " + round.enemyName + " looks " + looks);
+    return true;
+}
+
+// Looks at the counts only, never at the slot's key. The rounds left in the old clip are lost.
+bool reload(FightRound& round, Slot slot) {
+    Console& console = round.game.console;
+    if (slot.clips <= 0) {
+        console.writeLine("Out of clips.");
+        console.pauseAndClear();
+        return false;
+    }
+    if (slot.ammo == slot.stats.clipSize) {
+        console.writeLine("Your clip is full.");
+        console.pauseAndClear();
+        return false;
+    }
+    slot.ammo = slot.stats.clipSize;
+    --slot.clips;
+    return true;
+}
+
+}  // namespace
+
+bool playerAction(FightRound& round) {
+    Game& game = round.game;
+    for (;;) {
+        const std::string key = readAnyKey(game);
+        // An empty slot can't be fired: its key is ignored like any other.
+        if (key == "1" && game.state.primaryWeapon == "none") continue;
+        if (key == "2" && game.state.secondaryWeapon == "none") continue;
+        if (key.size() != 1 || key[0] < '1' || key[0] > '7') continue;
+
+        game.console.clearScreen();
+        // clang-format off
+        switch (key[0]) {
+            case '1': fire(round, primarySlot(game)); return true;
+            case '2': fire(round, secondarySlot(game)); return true;
+            case '3': return duckAndCover(round);
+            case '4': return useItem(round);
+            case '5': return examineEnemy(round);
+            case '6': return reload(round, primarySlot(game));
+            default: return reload(round, secondarySlot(game));
+        }
+        // clang-format on
+    }
+}
+
+}  // namespace vantrell

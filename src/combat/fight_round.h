@@ -1,0 +1,27 @@
+// What a fight keeps while it runs, shared by its turn loop, the player's actions and its end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/game.h"
+
+namespace vantrell {
+
+struct FightRound {
+    Game& game;
+    std::string enemyName;
+    // The enemy misses when a draw from 0 to cover is below 25; hiding drops it to 30.
+    std::int32_t cover = 100;
+};
+
+// Reads keys until one of the menu's acts; true when that action took a turn.
+bool playerAction(FightRound& round);
+
+// The victory screen with its offer and loot; returns the fight's result, 0.
+int victory(FightRound& round);
+
+// Armour absorbs a hit only for damage type 0, and wears down 5 points a hit doing so.
+std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, std::int32_t damageType);
+
+}  // namespace vantrell

@@ -1,0 +1,41 @@
+// Every escape sequence the terminal back end writes or reads, as pure functions.
+//
+// Written:
+//   ESC [ fg ; bg m       colour of the text that follows (SGR), from an attribute byte
+//   ESC [ 2 J  ESC [ H    erase the display, cursor to the top-left corner
+// Read, each as one key press that sends no single character:
+//   ESC [ ... final       CSI: arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with modifiers
+//   ESC [ [ x             F1-F5 of the Linux console
+//   ESC O ... final       SS3: arrows, Home, End and F1-F4 in application mode
+//   ESC x                 Alt + a key (ESC ESC [ A is Alt + an arrow)
+//   a UTF-8 multi-byte character
+// ESC alone, with nothing after it in time, is the Esc key.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "shell/console.h"
+
+namespace vantrell {
+
+std::string sgrFor(Attribute attribute);
+
+inline constexpr std::string_view clearSequence = "\x1b[2J\x1b[H";
+
+// What the bytes read so far make of one key press.
+struct KeyScan {
+    bool complete = false;   // false: the key may go on, so wait briefly for another byte
+    std::size_t length = 0;  // bytes that belong to this key; any after it start the next one
+    std::string key;         // its character, or "" for a key that sends no single character
+    bool operator==(const KeyScan&) const = default;
+};
+
+// No key press is longer; a longer run of sequence bytes is cut off as one key.
+inline constexpr std::size_t maxKeyLength = 32;
+
+// `paused`: no further byte came in time, so the key ends with what there is.
+KeyScan scanKey(std::string_view bytes, bool paused);
+
+}  // namespace vantrell

@@ -1,0 +1,38 @@
+// The input terminal's modes: the one place that enters and leaves them, and puts the terminal
+// back as it was found on every way out, signals and Ctrl-Z included.
+#pragma once
+
+namespace vantrell {
+
+class TerminalModes {
+public:
+    // When `fd` is a terminal: takes it into word mode (lines typed with echo) until destroyed.
+    explicit TerminalModes(int fd);
+    ~TerminalModes();
+    TerminalModes(const TerminalModes&) = delete;
+    TerminalModes& operator=(const TerminalModes&) = delete;
+
+    bool active() const { return active_; }
+    // True once after each resume from a stop: the shell may have changed the colours since.
+    bool takeResumed();
+    // The byte that ends input when typed as a key (Ctrl-D), or -1 if there is none.
+    int endOfInputByte() const { return endOfInputByte_; }
+
+    // Single key presses while it lives: no echo, no Enter; Ctrl-C and Ctrl-Z still signal.
+    class KeyMode {
+    public:
+        explicit KeyMode(TerminalModes& modes);
+        ~KeyMode();
+        KeyMode(const KeyMode&) = delete;
+        KeyMode& operator=(const KeyMode&) = delete;
+
+    private:
+        TerminalModes& modes_;
+    };
+
+private:
+    bool active_ = false;
+    int endOfInputByte_ = -1;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,755 @@
+// Fights under fixed seeds, checked against a small model of the rules written out here
+// on its own, so that no expected number is taken from what the game prints.
+#include "combat/fight.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace vantrell::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+const std::string pausePrompt(ScriptedConsole::pausePrompt);
+
+std::string str(int n) { return std::to_string(n); }
+
+// The enemies as the model knows them: health, examine thresholds, armour, damage, ammo, clip,
+// damage type, drops (1 may drop), weapon and its slot.
+// clang-format off
+const std::map<std::string, EnemyStats> modelEnemies = {
+    {"guard",       {80,  40, 20, 0,  5,  25, 15, 15, 2, 2, 2, 1, 2, "9mm",  2}},
+    {"mutant rat",  {30,  20, 15, 0,  5,  15, -1, -1, 2, 2, 2, 2, 2, "none", 3}},
+    {"PSC Officer", {100, 75, 25, 25, 10, 35, 25, 25, 2, 2, 1, 2, 1, "AK",   1}},
+};
+// clang-format on
+
+// A fight as it should go: the keys to press, the lines to see and the state to end with.
+// "~" stands for a clear, "[status]" for the status block with its menu, and "{07}" marks a
+// line in light grey.
+class Script {
+public:
+    Script(std::uint32_t seed, const GameState& state, const EnemyStats& enemy, std::string name)
+        : name(std::move(name)), state(state), enemy(enemy), seed_(seed), generator_(seed) {}
+
+    std::uint32_t seed() const { return seed_; }
+
+    // The generator: state times 214013 plus 2531011, bits 16 to 30.
+    int peek() const { return static_cast<int>(((generator_ * 214013u + 2531011u) >> 16) & 0x7fff); }
+    int draw() {
+        const int value = peek();
+        generator_ = generator_ * 214013u + 2531011u;
+        return value;
+    }
+    int from(int low, int high) { return draw() % (high - low + 1) + low; }
+    int roll() { return from(0, 100); }
+    // True when the enemy's next draw hits or misses depending on whether the player hides.
+    bool coverMatters() const { return (peek() % 101 < 25) != (peek() % 31 < 25); }
+    // Rules out a seed that doesn't play the scenario the way it means to.
+    void require(bool holds) { feasible = feasible && holds; }
+
+    void key(std::string k) {
+        state.command = k;
+        keys.push_back(std::move(k));
+    }
+    void line(std::string text) { lines.push_back(std::move(text)); }
+    void gain(const std::string& text) { line("{07}" + text); }
+    void clear() { line("~"); }
+    void menu() { line("[status]"); }
+    void pause() {
+        line(pausePrompt);
+        keys.push_back("x");  // read by the pause, not by the game: command keeps its key
+        clear();
+    }
+
+    void attacked() {
+        clear();
+        line("You are attacked by a " + name + ".");
+        line("");
+    }
+    void hit(int damage, const std::string& how) {
+        line("You inflict " + str(damage) + how);
+        enemy.health -= damage;
+    }
+    void examine() {
+        const char* looks = enemy.health > enemy.uninjuredAbove ? "uninjured."
+                            : enemy.health > enemy.injuredAbove ? "injured."
+                                                                : "nearly dead.";
+        line("The " + name + " looks " + looks);
+    }
+    void enemyTurn() {
+        if (enemy.ammo == 0) {
+            line("The " + name + " reloads their weapon.");
+            enemy.ammo = enemy.clipSize;
+            ++reloads;
+            return;
+        }
+        if (from(0, cover) < 25) {
+            line("The " + name + " missed.");
+            line("");
+            return;
+        }
+        int damage = from(enemy.damageMin, enemy.damageMax);
+        if (state.armor > 0 && enemy.damageType == 0) {
+            damage = static_cast<int>(damage * 0.2);
+            state.armor -= 5;
+        }
+        state.health -= damage;
+        --enemy.ammo;
+        ++hits;
+        line("The " + name + " causes " + str(damage) + ".");
+        line("");
+    }
+    void killed() {
+        line("You killed the " + name);
+        line("");
+    }
+    void died() {
+        line("You have been killed.");
+        result = 1;
+    }
+    void won() {
+        pause();
+        result = 0;
+    }
+
+    std::string name;
+    GameState state;
+    EnemyStats enemy;
+    int cover = 100;
+    int hits = 0;
+    int reloads = 0;
+    std::vector<std::string> keys;
+    Lines lines;
+    std::optional<int> result;
+    bool feasible = true;
+
+private:
+    std::uint32_t seed_;
+    std::uint32_t generator_;
+};
+
+struct Scenario {
+    const char* name;
+    const char* enemy;
+    std::function<void(Game&)> setup;
+    std::function<void(Script&)> play;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* os) { *os << scenario.name; }
+
+// The recorded output in the script's notation.
+Lines fightLines(const ScriptedConsole& console) {
+    Lines out;
+    const auto& screens = console.screens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (i > 0) out.push_back("~");
+        const auto& lines = screens[i].lines;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            std::string text = lines[j].text();
+            if (text.starts_with("Health: ")) {
+                out.push_back("[status]");
+                j += 9;
+                continue;
+            }
+            for (const auto& span : lines[j].spans)
+                if (span.color == color::highlight) text = "{07}" + text;
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+std::string summary(const GameState& s, const EnemyStats& e) {
+    return "health " + str(s.health) + ", armor " + str(s.armor) + ", primary " + s.primaryWeapon + " " +
+           str(s.primaryAmmo) + "/" + str(s.primaryClips) + ", secondary " + s.secondaryWeapon + " " +
+           str(s.secondaryAmmo) + "/" + str(s.secondaryClips) + ", grenades " + str(s.grenades) + ", hypos " +
+           str(s.medHypos) + ", command '" + s.command + "', scratch '" + s.scratchText + "'; enemy health " +
+           str(e.health) + ", armor " + str(e.armor) + ", ammo " + str(e.ammo);
+}
+
+void withAk(Game& g, int ammo, int clips) {
+    g.state.primaryWeapon = "AK";
+    g.state.primaryAmmo = ammo;
+    g.state.primaryClips = clips;
+}
+void with9mm(Game& g, int ammo, int clips) {
+    g.state.secondaryWeapon = "9mm";
+    g.state.secondaryAmmo = ammo;
+    g.state.secondaryClips = clips;
+}
+void withMagnum(Game& g) {
+    g.state.secondaryWeapon = "Magnum";
+    g.state.secondaryAmmo = 4;
+    g.state.secondaryClips = 2;
+}
+
+// Throws the one grenade carried: 100 to 150 damage kills any enemy of the table at once.
+void grenade(Script& x) {
+    x.key("4");
+    x.clear();
+    x.line("1. Med-Hypo (" + str(x.state.medHypos) + ")");
+    x.line("2. Grenade (" + str(x.state.grenades) + ")");
+    x.line("3. None");
+    x.key("2");
+    x.cover = 100;
+    const int damage = x.from(100, 150);
+    x.enemy.health -= damage;
+    --x.state.grenades;
+    x.clear();
+    x.line("Your grenade causes " + str(damage) + " damage.");
+}
+
+void itemMenu(Script& x) {
+    x.key("4");
+    x.clear();
+    x.line("1. Med-Hypo (" + str(x.state.medHypos) + ")");
+    x.line("2. Grenade (" + str(x.state.grenades) + ")");
+    x.line("3. None");
+}
+
+// Clips left by a guard or an officer for the slot holding its weapon: 0 to 2.
+void clipsDropped(Script& x, int& clips, const char* which) {
+    const int n = x.from(0, 2);
+    x.require(n > 0);
+    x.gain("You gain " + str(n) + " " + which + " clip(s).");
+    clips += n;
+}
+
+void offer(Script& x, const std::string& oldName, const std::string& newName, const std::string& key) {
+    x.line("Swap " + oldName + " for a " + newName + "? (y/n)");
+    x.key(key);
+    x.clear();
+}
+
+// clang-format off
+const Scenario scenarios[] = {
+    {"ClubbingWithANearlyEmptyAk", "guard",
+     [](Game& g) { withAk(g, 2, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() >= 25);
+         x.hit(x.from(20, 40), " by using your AK-74 as a club.");
+         x.enemyTurn(); x.menu();
+     }},
+    {"AMissedClubbingSpendsNothing", "guard",
+     [](Game& g) { withAk(g, 2, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() < 25);
+         x.line("You missed.");
+         x.enemyTurn(); x.menu();
+     }},
+    {"AMissedShotSpendsItsRoundsAndAHitToo", "guard",
+     [](Game& g) { withAk(g, 30, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() < 30);
+         x.line("You missed.");
+         x.state.primaryAmmo = 27;
+         x.enemyTurn(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() >= 30);
+         x.hit(x.from(40, 60), " with your AK-74.");
+         x.state.primaryAmmo = 24;
+         x.enemyTurn(); x.menu();
+     }},
+    {"ThePistolFiresItsLastRoundThenWhips", "guard",
+     [](Game& g) { with9mm(g, 1, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("2"); x.clear();
+         x.require(x.roll() >= 20);
+         x.hit(x.from(15, 30), " with your 9mm Pistol.");
+         x.state.secondaryAmmo = 0;
+         x.enemyTurn(); x.menu();
+         x.key("2"); x.clear();
+         x.require(x.roll() >= 25);
+         x.hit(x.from(5, 15), " by pistol-whipping with your 9mm Pistol.");
+         x.enemyTurn(); x.menu();
+     }},
+    {"MinigunOutOfAmmoStillLetsTheEnemyActAndEndsHiding", "guard",
+     [](Game& g) { g.state.primaryWeapon = "Minigun"; g.state.primaryAmmo = 49; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("3"); x.clear();
+         x.line("You hide behind a nearby object.");
+         x.cover = 30;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+         x.key("1"); x.clear();
+         x.line("Out of ammo.");
+         x.cover = 100;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+     }},
+    {"HidingLastsThroughWaitingExaminingAndReloading", "guard",
+     [](Game& g) { withAk(g, 5, 2); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("3"); x.clear();
+         x.line("You hide behind a nearby object.");
+         x.cover = 30;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+         x.key("3"); x.clear();
+         x.line("You wait behind the object.");
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+         x.key("5"); x.clear();
+         x.examine();
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+         x.key("6"); x.clear();
+         x.state.primaryAmmo = 30;  // the 5 rounds of the old clip are lost
+         x.state.primaryClips = 1;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+     }},
+    {"AFullClipAndNoClipsRefuseToReloadAndTakeNoTurn", "guard",
+     [](Game& g) { withAk(g, 30, 2); with9mm(g, 3, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("6"); x.clear();
+         x.line("Your clip is full.");
+         x.pause(); x.menu();
+         x.key("7"); x.clear();
+         x.line("Out of clips.");
+         x.pause(); x.menu();
+     }},
+    {"KeysOutsideTheMenuAndEmptySlotsAreIgnoredSilently", "guard",
+     [](Game&) {},
+     [](Script& x) {
+         x.attacked(); x.menu();
+         for (const char* k : {"1", "2", "0", "8", "x", "A", " ", ""}) x.key(k);
+         x.key("5"); x.clear();
+         x.examine();
+         x.enemyTurn(); x.menu();
+     }},
+    {"TheItemMenuWithNothingInIt", "guard",
+     [](Game&) {},
+     [](Script& x) {
+         x.attacked(); x.menu();
+         itemMenu(x);
+         x.key("3"); x.clear();  // None: no turn
+         x.menu();
+         itemMenu(x);
+         x.key("x"); x.key("2");  // keys outside the item menu are ignored
+         x.line(""); x.line("Out of Grenades.");
+         x.pause(); x.menu();
+         itemMenu(x);
+         x.key("1");
+         x.line(""); x.line("Out of Med-Hypos.");
+         x.enemyTurn(); x.menu();
+     }},
+    {"AHypoAtFullHealthIsRefusedAndOneWhileHiddenKeepsTheCover", "guard",
+     [](Game& g) { g.state.medHypos = 2; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         itemMenu(x);
+         x.key("1");
+         x.line(""); x.line("You are at full health.");
+         x.pause(); x.menu();
+         x.key("3"); x.clear();
+         x.line("You hide behind a nearby object.");
+         x.cover = 30;
+         x.enemyTurn(); x.menu();
+         x.require(x.state.health < 100);
+         itemMenu(x);
+         x.key("1"); x.clear();
+         x.line("You regain " + str(100 - x.state.health) + " health from the hypo.");
+         x.state.health = 100;
+         x.state.medHypos = 1;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+     }},
+    {"AGuardReloadsAfterFifteenHitsAndItsMissesDontCount", "guard",
+     [](Game& g) { g.state.health = 999999; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         while (x.reloads == 0 && x.keys.size() < 60) {
+             x.key("5"); x.clear();
+             x.examine();
+             x.enemyTurn(); x.menu();
+         }
+         x.require(x.reloads == 1 && x.hits == 15 && x.keys.size() > 16);
+         x.key("5"); x.clear();  // a full clip again: the next hit leaves 14
+         x.examine();
+         x.require(x.peek() % 101 >= 25);
+         x.enemyTurn(); x.menu();
+     }},
+    {"ARatNeverReloads", "mutant rat",
+     [](Game& g) { g.state.health = 999999; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         for (int turn = 0; turn < 25; ++turn) {
+             x.key("5"); x.clear();
+             x.examine();
+             x.enemyTurn(); x.menu();
+         }
+         x.require(x.hits > 15);  // more than a guard's clip
+     }},
+    {"ARatLooksInjuredThenNearlyDead", "mutant rat",
+     [](Game& g) { with9mm(g, 0, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         for (const char* looks : {"injured.", "nearly dead."}) {
+             x.key("2"); x.clear();
+             x.require(x.roll() >= 25);
+             x.hit(x.from(5, 15), " by pistol-whipping with your 9mm Pistol.");
+             x.require(x.enemy.health > 0);
+             x.enemyTurn(); x.menu();
+             x.key("5"); x.clear();
+             x.examine();
+             x.require(x.lines.back() == std::string("The mutant rat looks ") + looks);
+             x.enemyTurn(); x.menu();
+         }
+     }},
+    {"TheKillingShotEndsTheFightAtOnce", "mutant rat",
+     [](Game& g) { withAk(g, 30, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() >= 30);
+         x.hit(x.from(40, 60), " with your AK-74.");
+         x.state.primaryAmmo = 27;
+         x.killed();
+         x.won();
+     }},
+    {"AKillingGrenadeWithThePistolHeldBringsClipsAndNoOffer", "guard",
+     [](Game& g) { with9mm(g, 10, 1); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         clipsDropped(x, x.state.secondaryClips, "secondary");
+         x.won();
+     }},
+    {"TheGuardsPistolTakenForTheMagnum", "guard",
+     [](Game& g) { withMagnum(g); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, ".50cal Magnum", "9mm Pistol", "y");
+         x.gain("You gain a 9mm Pistol.");
+         x.state.secondaryWeapon = "9mm";
+         x.state.secondaryAmmo = 17;
+         x.state.secondaryClips = 0;
+         x.state.scratchText = "Magnum";
+         clipsDropped(x, x.state.secondaryClips, "secondary");
+         x.won();
+     }},
+    {"TheGuardsPistolDeclinedWithN", "guard",
+     [](Game& g) { withMagnum(g); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, ".50cal Magnum", "9mm Pistol", "n");
+         x.state.scratchText = "Magnum";
+         x.won();  // no pistol clips for a pistol left behind
+     }},
+    {"TheGuardsPistolDeclinedWithCapitalY", "guard",
+     [](Game& g) { withMagnum(g); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, ".50cal Magnum", "9mm Pistol", "Y");
+         x.state.scratchText = "Magnum";
+         x.won();
+     }},
+    {"TheGuardsPistolDeclinedWithAnArrowKey", "guard",
+     [](Game& g) { withMagnum(g); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, ".50cal Magnum", "9mm Pistol", "");
+         x.state.scratchText = "Magnum";
+         x.won();
+     }},
+    {"AnEmptySlotNeverArmedIsOfferedUnderAnEmptyName", "guard",
+     [](Game& g) { g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, "", "9mm Pistol", "y");
+         x.gain("You gain a 9mm Pistol.");
+         x.state.secondaryWeapon = "9mm";
+         x.state.secondaryAmmo = 17;
+         x.state.secondaryClips = 0;
+         x.state.scratchText = "none";
+         clipsDropped(x, x.state.secondaryClips, "secondary");
+         x.won();
+     }},
+    {"AnOfficersRifleTakenBringsRifleClipsAndAHypo", "PSC Officer",
+     [](Game& g) { g.state.grenades = 1; g.state.primaryWeaponName = "Laser Rifle"; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         offer(x, "Laser Rifle", "AK-74", "y");
+         x.gain("You gain a AK-74.");
+         x.state.primaryWeapon = "AK";
+         x.state.primaryAmmo = 30;
+         x.state.primaryClips = 0;
+         x.state.primaryWeaponName = "AK-74";
+         x.state.scratchText = "none";
+         clipsDropped(x, x.state.primaryClips, "primary");
+         x.require(x.from(0, 1) == 1);
+         x.gain("You gain a Med-Hypo.");
+         x.state.medHypos = 1;
+         x.won();
+     }},
+    {"AnOfficerKilledWithTheRifleHeldMayLeaveNothing", "PSC Officer",
+     [](Game& g) { withAk(g, 30, 0); g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         grenade(x);
+         x.killed();
+         x.require(x.from(0, 2) == 0);
+         x.require(x.from(0, 1) == 0);
+         x.won();
+     }},
+    {"KilledByTheEnemysAnswer", "guard",
+     [](Game& g) { g.state.health = 10; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("5"); x.clear();
+         x.examine();
+         x.enemyTurn();
+         x.require(x.state.health <= 0);
+         x.died();
+     }},
+    {"AFightStartedAtHealthZeroIsLostAtOnce", "guard",
+     [](Game& g) { g.state.health = 0; g.state.grenades = 1; },
+     [](Script& x) {
+         x.attacked();
+         x.died();
+     }},
+    // Nothing of the tables has damage type 0, so the armour rule is shown on an enemy left
+    // in the record by hand and a weapon key the table doesn't know.
+    {"ArmourOfDamageTypeZeroTakesFourFifthsAndWearsOut", "drone",
+     [](Game& g) {
+         g.enemy = EnemyStats{.health = 200, .uninjuredAbove = 100, .injuredAbove = 50, .armor = 7,
+                              .damageMin = 24, .damageMax = 24, .ammo = -1, .clipSize = -1, .damageType = 0,
+                              .weapon = "none", .weaponSlot = 3};
+         g.state.armor = 5;  // worn to exactly 0 by the first hit
+         g.state.primaryWeapon = "Railgun";
+         g.state.primaryWeaponName = "Railgun";
+         g.state.primaryAmmo = 10;
+         g.primaryStats = WeaponStats{.damageMax = 24, .damageMin = 24, .clipSize = 10, .damageType = 0,
+                                      .roundsPerShot = 1, .meleeMax = 0, .meleeMin = 0, .missChance = 0};
+     },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         for (int shot = 0; shot < 3; ++shot) {
+             x.key("1"); x.clear();
+             x.roll();  // a miss chance of 0 never misses
+             int damage = x.from(24, 24);
+             if (x.enemy.armor > 0) {
+                 damage = static_cast<int>(damage * 0.2);
+                 x.enemy.armor -= 5;
+             }
+             x.hit(damage, " with your Railgun.");
+             --x.state.primaryAmmo;
+             x.require(x.peek() % 101 >= 25);  // every answer lands: 4, then 24 twice
+             x.enemyTurn(); x.menu();
+         }
+     }},
+    {"AGrenadeEndsHiding", "drone",
+     [](Game& g) {
+         g.enemy = EnemyStats{.health = 500, .uninjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
+                              .damageMax = 9, .ammo = -1, .clipSize = -1, .damageType = 2, .weapon = "none",
+                              .weaponSlot = 3};
+         g.state.grenades = 1;
+     },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("3"); x.clear();
+         x.line("You hide behind a nearby object.");
+         x.cover = 30;
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+         grenade(x);
+         x.require(x.coverMatters()); x.enemyTurn(); x.menu();
+     }},
+};
+// clang-format on
+
+class FightScenario : public GameFixture, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(FightScenario, PlaysAsTheModelSays) {
+    const Scenario& scenario = GetParam();
+    scenario.setup(game);
+    const auto known = modelEnemies.find(scenario.enemy);
+    const EnemyStats enemyAtStart = known != modelEnemies.end() ? known->second : game.enemy;
+
+    // The first seed under which the scenario goes the way it is written.
+    std::optional<Script> expected;
+    for (std::uint32_t seed = 1; seed < 200000 && !expected; ++seed) {
+        Script x(seed, game.state, enemyAtStart, scenario.enemy);
+        scenario.play(x);
+        if (x.feasible) expected = std::move(x);
+    }
+    ASSERT_TRUE(expected) << "no seed plays this scenario";
+
+    clock.set(expected->seed());
+    for (const std::string& k : expected->keys) {
+        if (k.empty())
+            console.pressSpecialKey();
+        else
+            press(k);
+    }
+    std::optional<int> result;
+    const Outcome outcome = play([&] { result = fight(game, scenario.enemy); });
+
+    EXPECT_EQ(outcome, expected->result ? returned : programExit(0)) << "seed " << expected->seed();
+    EXPECT_EQ(result, expected->result);
+    EXPECT_EQ(fightLines(console), expected->lines);
+    EXPECT_EQ(summary(game.state, game.enemy), summary(expected->state, expected->enemy));
+    EXPECT_FALSE(console.inputLeft()) << "keys left unread";
+    EXPECT_EQ(game.random.next(), expected->draw()) << "a different number of draws";
+    EXPECT_EQ(console.color(), color::normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, FightScenario, ::testing::ValuesIn(scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Fight = GameFixture;
+
+TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
+    // Before any fight the record is all zero: won, nothing offered, nothing dropped.
+    press("x");
+    int result = -1;
+    EXPECT_EQ(play([&] { result = fight(game, "Guard"); }), returned);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fightLines(console),
+              (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard", "", pausePrompt, "~"}));
+
+    // A won guard fight leaves the guard's loot rules behind for the next unknown name.
+    game.state.secondaryWeapon = "9mm";
+    game.state.secondaryAmmo = 17;
+    game.state.grenades = 1;
+    press("42x");
+    EXPECT_EQ(play([&] { result = fight(game, "guard"); }), returned);
+    EXPECT_LE(game.enemy.health, 0);
+
+    console.forget();
+    const int clipsBefore = game.state.secondaryClips;
+    clock.set(7);
+    Script x(7, game.state, game.enemy, "PSC");
+    x.attacked();
+    x.killed();
+    const int n = x.from(0, 2);
+    if (n > 0) x.gain("You gain " + str(n) + " secondary clip(s).");
+    x.pause();
+    press("x");
+    EXPECT_EQ(play([&] { result = fight(game, "PSC"); }), returned);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fightLines(console), x.lines);
+    EXPECT_EQ(game.state.secondaryClips, clipsBefore + n);
+}
+
+TEST_F(Fight, TwoFightsStartedInTheSameSecondDrawTheSameNumbers) {
+    game.state.health = 999999;
+    clock.set(12345);
+    press("5");
+    play([&] { fight(game, "guard"); });
+    const Lines first = fightLines(console);
+    console.forget();
+    press("5");
+    play([&] { fight(game, "guard"); });
+    EXPECT_EQ(fightLines(console), first);
+}
+
+struct StatusCase {
+    int health, armor, primaryAmmo, primaryClips, secondaryAmmo, secondaryClips;
+    Lines lines;
+    Attribute healthColor;
+};
+
+TEST_F(Fight, TheStatusBlockKeepsItsFieldWidthsAndColours) {
+    const Lines menu = {"",
+                        "1. Fire Primary Weapon     6. Reload Primary Weapon",
+                        "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
+                        "3. Duck and Cover",
+                        "4. Item",
+                        "5. Examine"};
+    // clang-format off
+    const StatusCase cases[] = {
+        {100, 0, 30, 2, 17, 0,
+         {"Health: 100", "Armor: 0", "Primary Ammo:   30      Primary Clips:  2",
+          "Secondary Ammo:   17    Secondary Clips:  0"},
+         color::normal},
+        {26, 50, 1000, 10, 5, 3,
+         {"Health: 26", "Armor: 50", "Primary Ammo: 1000      Primary Clips: 10",
+          "Secondary Ammo:    5    Secondary Clips:  3"},
+         color::normal},
+        {25, -5, 12345, 100, -1, -7,
+         {"Health: 25", "Armor: -5", "Primary Ammo: 12345      Primary Clips: 100",
+          "Secondary Ammo:   -1    Secondary Clips: -7"},
+         color::danger},
+        {1, 0, 1, 0, 1, 0,
+         {"Health: 1", "Armor: 0", "Primary Ammo:    1      Primary Clips:  0",
+          "Secondary Ammo:    1    Secondary Clips:  0"},
+         color::danger},
+    };
+    // clang-format on
+    for (const StatusCase& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        console.forget();
+        GameState& s = game.state;
+        s.health = c.health;
+        s.armor = c.armor;
+        s.primaryAmmo = c.primaryAmmo;
+        s.primaryClips = c.primaryClips;
+        s.secondaryAmmo = c.secondaryAmmo;
+        s.secondaryClips = c.secondaryClips;
+        EXPECT_EQ(play([&] { fight(game, "guard"); }), programExit(0));  // waiting for a key
+
+        Lines expected = {"You are attacked by a guard.", ""};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        expected.insert(expected.end(), menu.begin(), menu.end());
+        EXPECT_EQ(screen(), expected);
+
+        const auto& healthLine = console.screen().lines.at(2);
+        ASSERT_EQ(healthLine.spans.size(), c.healthColor == color::normal ? 1u : 2u);
+        EXPECT_EQ(healthLine.spans.back().color, c.healthColor);
+        EXPECT_EQ(healthLine.spans.front().color, color::normal);
+        for (std::size_t i = 3; i < console.screen().lines.size(); ++i)
+            for (const auto& span : console.screen().lines[i].spans) EXPECT_EQ(span.color, color::normal);
+    }
+}
+
+struct HypoCase {
+    int health, medHypos;
+    std::string line;
+    int healthAfter;
+};
+
+TEST_F(Fight, AHypoReportsWhatItReallyGives) {
+    const HypoCase cases[] = {
+        {70, 2, "You regain 30 health from the hypo.", 100},
+        {30, 1, "You regain 50 health from the hypo.", 80},
+        {50, 1, "You regain 50 health from the hypo.", 100},
+        {-20, 1, "You regain 50 health from the hypo.", 30},
+        {999999, 1, "You regain -999899 health from the hypo.", 100},
+    };
+    for (const HypoCase& c : cases) {
+        SCOPED_TRACE(c.health);
+        console.forget();
+        game.state.health = c.health;
+        game.state.medHypos = c.medHypos;
+        useMedHypo(game);
+        EXPECT_EQ(console.clears(), 1);
+        EXPECT_EQ(screen(), Lines{c.line});
+        EXPECT_EQ(game.state.health, c.healthAfter);
+        EXPECT_EQ(game.state.medHypos, c.medHypos - 1);
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing

@@ -1,0 +1,129 @@
+// The terminal's colour sequences and the reading of key presses from their bytes.
+#include "shell/terminal_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrell {
+namespace {
+
+TEST(SgrFor, MapsConsoleAttributesToAnsiColours) {
+    struct Case {
+        Attribute attribute;
+        std::string_view sgr;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0x01, "\x1b[34;40m"},   // normal text: dark blue on black
+        {0x17, "\x1b[37;44m"},   // headings and the banner: light grey on dark blue
+        {0x07, "\x1b[37;40m"},
+        {0x04, "\x1b[31;40m"},
+        {0x08, "\x1b[90;40m"},
+        {0x09, "\x1b[94;40m"},
+        {0x0A, "\x1b[92;40m"},
+        {0x0B, "\x1b[96;40m"},
+        {0x06, "\x1b[33;40m"},   // green + red is yellow in both palettes
+        {0x0F, "\x1b[97;40m"},
+        {0x00, "\x1b[30;40m"},
+        {0x40, "\x1b[30;41m"},   // red background
+        {0x9C, "\x1b[91;104m"},  // bright on bright
+        {0xF0, "\x1b[30;107m"},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(sgrFor(c.attribute), c.sgr) << "attribute " << int(c.attribute);
+}
+
+// Keys that send escape sequences: each is one press with no character.
+struct Sequence {
+    std::string_view name;
+    std::string_view bytes;
+};
+// clang-format off
+const Sequence sequences[] = {
+    {"Up",  "\x1b[A"},  {"Down",  "\x1b[B"},  {"Right",  "\x1b[C"},  {"Left",  "\x1b[D"},
+    {"Up SS3", "\x1bOA"}, {"Down SS3", "\x1bOB"}, {"Right SS3", "\x1bOC"}, {"Left SS3", "\x1bOD"},
+    {"Home", "\x1b[H"}, {"Home SS3", "\x1bOH"}, {"Home vt", "\x1b[1~"}, {"Home rxvt", "\x1b[7~"},
+    {"End", "\x1b[F"},  {"End SS3", "\x1bOF"},  {"End vt", "\x1b[4~"},
+    {"Insert", "\x1b[2~"}, {"Delete", "\x1b[3~"}, {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
+    {"F1 SS3", "\x1bOP"}, {"F2 SS3", "\x1bOQ"}, {"F3 SS3", "\x1bOR"}, {"F4 SS3", "\x1bOS"},
+    {"F1 CSI", "\x1b[11~"}, {"F2 CSI", "\x1b[12~"}, {"F3 CSI", "\x1b[13~"}, {"F4 CSI", "\x1b[14~"},
+    {"F5", "\x1b[15~"}, {"F6", "\x1b[17~"}, {"F7", "\x1b[18~"}, {"F8", "\x1b[19~"},
+    {"F9", "\x1b[20~"}, {"F10", "\x1b[21~"}, {"F11", "\x1b[23~"}, {"F12", "\x1b[24~"},
+    {"F1 Linux console", "\x1b[[A"}, {"F5 Linux console", "\x1b[[E"},
+    {"Ctrl+Up", "\x1b[1;5A"}, {"Shift+F1", "\x1b[1;2P"}, {"Shift+F1 old xterm", "\x1bO2P"},
+    {"Ctrl+F5", "\x1b[15;5~"}, {"Shift+F3 rxvt", "\x1b[25$"},
+    {"Alt+x", "\x1bx"}, {"Alt+X", "\x1bX"}, {"Alt+1", "\x1b" "1"}, {"Alt+[", "\x1b["},
+    {"Alt+O", "\x1bO"}, {"Alt+Enter", "\x1b\r"}, {"Alt+Up", "\x1b\x1b[A"}, {"Alt+Esc", "\x1b\x1b"},
+    {"Alt+e acute", "\x1b\xc3\xa9"},
+};
+// clang-format on
+
+TEST(ScanKey, ReadsAnEscapeSequenceWholeAsOneKeyWithoutCharacter) {
+    for (const Sequence& s : sequences) {
+        SCOPED_TRACE(s.name);
+        // Sequences that end in a final byte are complete as soon as it comes; the rest
+        // (Alt+[, Alt+O, Alt+Esc) once no more bytes come.
+        KeyScan whole = scanKey(s.bytes, false);
+        if (!whole.complete) whole = scanKey(s.bytes, true);
+        EXPECT_EQ(whole, (KeyScan{true, s.bytes.size(), ""}));
+        // Cut short, it waits for the rest instead of letting a byte through as a key.
+        for (std::size_t n = 1; n < s.bytes.size(); ++n)
+            EXPECT_FALSE(scanKey(s.bytes.substr(0, n), false).complete) << "after " << n << " bytes";
+    }
+}
+
+TEST(ScanKey, LeavesTheNextKeyPressAlone) {
+    for (const Sequence& s : sequences) {
+        // Alt+[ and Alt+O only end for want of more bytes; what follows them in time is theirs.
+        if (!scanKey(s.bytes, false).complete) continue;
+        SCOPED_TRACE(s.name);
+        for (std::string_view next : {"r", "\x1b[B", "\x1b"})
+            EXPECT_EQ(scanKey(std::string(s.bytes) + std::string(next), false).length, s.bytes.size());
+    }
+}
+
+TEST(ScanKey, SingleBytesAreKeysOfTheirOwn) {
+    struct Case {
+        std::string_view bytes;
+        bool paused;
+        KeyScan scan;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"r",        false, {true, 1, "r"}},
+        {"rs",       false, {true, 1, "r"}},
+        {"R",        false, {true, 1, "R"}},
+        {"\n",       false, {true, 1, "\n"}},
+        {"\x01",     false, {true, 1, "\x01"}},
+        {"\x7f",     false, {true, 1, "\x7f"}},
+        // Esc alone: its own character, but only once nothing follows it in time.
+        {"\x1b",     false, {false, 1, ""}},
+        {"\x1b",     true,  {true, 1, "\x1b"}},
+        // A UTF-8 character is one key press with no single character.
+        {"\xc3\xa9",         false, {true, 2, ""}},
+        {"\xe2\x82\xac",     false, {true, 3, ""}},
+        {"\xf0\x9f\x98\x80", false, {true, 4, ""}},
+        {"\xe2\x82",         false, {false, 2, ""}},
+        // Bytes of no UTF-8 character (a Latin-1 terminal) stay single keys.
+        {"\xe9",     true,  {true, 1, "\xe9"}},
+        {"\xe9r",    false, {true, 1, "\xe9"}},
+        {"\xff",     false, {true, 1, "\xff"}},
+        {"\x80",     false, {true, 1, "\x80"}},
+        // A sequence broken by a stray byte ends before it.
+        {"\x1b[1\x01",  false, {true, 3, ""}},
+        {"\x1b[15",     true,  {true, 4, ""}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(scanKey(c.bytes, c.paused), c.scan)
+            << "bytes of length " << c.bytes.size() << (c.paused ? ", paused" : "");
+    }
+}
+
+TEST(ScanKey, CutsOffAnEndlessSequence) {
+    const std::string endless = "\x1b[" + std::string(100, '1');
+    const KeyScan scan = scanKey(std::string_view(endless).substr(0, maxKeyLength), false);
+    EXPECT_EQ(scan, (KeyScan{true, maxKeyLength, ""}));
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,111 @@
+// The terminal console in this process, on a pseudo-terminal and on a pipe: how it keeps typed
+// words apart from key presses, and what it knows of the line being written.
+#include "shell/terminal_console.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "shell/game_end.h"
+
+namespace vantrell {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A read that never comes back fails the test instead of blocking it.
+class TerminalConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override { alarm(10); }
+    void TearDown() override { alarm(0); }
+
+    static void send(int fd, std::string_view bytes) {
+        ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+};
+
+class OnATerminal : public TerminalConsoleTest {
+protected:
+    void SetUp() override {
+        TerminalConsoleTest::SetUp();
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    }
+    void TearDown() override {
+        close(master);
+        close(slave);
+        TerminalConsoleTest::TearDown();
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(OnATerminal, WordsTypedAheadWaitAcrossKeyPresses) {
+    TerminalConsole console(slave, slave);
+    std::string word;
+    send(master, "save forward\n");
+    console.readWord(word);
+    EXPECT_EQ(word, "save");
+    send(master, "1\x1b[A");
+    EXPECT_EQ(console.readKey(), "1");
+    EXPECT_EQ(console.readKey(), "");
+    console.readWord(word);  // already typed: does not wait
+    EXPECT_EQ(word, "forward");
+}
+
+TEST_F(OnATerminal, KnowsTheUnfinishedLineAndItsColours) {
+    TerminalConsole console(slave, slave);
+    using Span = TerminalConsole::Span;
+    console.setColor(color::heading);
+    console.writeText("Save ");
+    console.setColor(color::normal);
+    console.writeText("Command");
+    console.writeText(": ");
+    EXPECT_EQ(console.openLine(),
+              (std::vector<Span>{{color::heading, "Save "}, {color::normal, "Command: "}}));
+    console.writeLine();
+    EXPECT_TRUE(console.openLine().empty());
+    console.writeText("Object: ");
+    console.clearScreen();
+    EXPECT_TRUE(console.openLine().empty());
+}
+
+TEST_F(TerminalConsoleTest, FromAPipeWordsAndKeysShareOneStream) {
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    {
+        TerminalConsole console(in[0], out[1]);
+        std::string word;
+        send(in[1], "1\n\nr\r\nexam");
+        // The rest of the word comes later: a pipe may cut a word in two.
+        std::thread later([&] {
+            std::this_thread::sleep_for(50ms);
+            send(in[1], "ine door\n");
+            close(in[1]);
+        });
+        EXPECT_EQ(console.readKey(), "1");
+        EXPECT_EQ(console.readKey(), "r");
+        console.writeText("Command: ");
+        console.readWord(word);
+        EXPECT_EQ(word, "examine");
+        console.setColor(color::heading);
+        console.clearScreen();
+        console.writeText("Object: ");
+        console.readWord(word);
+        EXPECT_EQ(word, "door");
+        later.join();
+        EXPECT_THROW(console.readWord(word), ProgramExit);
+    }
+    close(out[1]);
+    std::string written(256, '\0');
+    written.resize(std::size_t(read(out[0], written.data(), written.size())));
+    EXPECT_EQ(written, "Command: examine\n\fObject: door\n");
+    close(in[0]);
+    close(out[0]);
+}
+
+}  // namespace
+}  // namespace vantrell
