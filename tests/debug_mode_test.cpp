@@ -97,17 +97,30 @@ TEST_F(DebugWords, TheEnemyPromptReadsOneWordAndAWonFightReturnsToThePrompt) {
     // No enemy is called "nobody": its record is empty, so the fight is won at once.
     type("red_ravens_sing_odd_1");
     type("fzieomgviibij nobody wce");
+    press("k");  // the pause after the victory
     EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
-    const auto& screens = console.screens();
-    const auto prompt = std::find_if(screens.begin(), screens.end(), [](const ScriptedConsole::Screen& s) {
-        return !s.lines.empty() && s.lines.front().text().starts_with("Enemy: ");
-    });
-    ASSERT_NE(prompt, screens.end()) << "the prompt starts a cleared screen";
-    const std::vector<std::string> shown = screen();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+    EXPECT_FALSE(console.inputLeft());
+    const std::string shown = console.transcript();
+    const std::size_t prompt = shown.find("\fEnemy: ");
+    ASSERT_NE(prompt, std::string::npos) << "the prompt starts a cleared screen";
+    EXPECT_NE(shown.find("You are attacked by a nobody.", prompt), std::string::npos);
+    const std::vector<std::string> last = screen();
+    ASSERT_GE(last.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(last.end() - 3, last.end()),
               (std::vector<std::string>{"Guard: 1", "Alarm: 1", "Command: "}))
         << "the word after the name waits for the next prompt";
+}
+
+TEST_F(DebugWords, ALostDebugFightEndsTheGame) {
+    game.state.health = 0;  // killed before the first turn
+    type("red_ravens_sing_odd_1");
+    type("fzieomgviibij guard");
+    press("k");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    const std::vector<std::string> death = screenBefore(1);
+    EXPECT_NE(std::find(death.begin(), death.end(), "You have been killed."), death.end());
+    EXPECT_NE(std::find(death.begin(), death.end(), "                                 GAME OVER"),
+              death.end());
 }
 
 TEST_F(DebugWords, HealthCheatSurvivesASaveAndALoadButDebugModeDoesNot) {
