@@ -234,7 +234,9 @@ TEST_P(TalkTrade, OnlyAHypoBuysTheLighter) {
     const std::size_t head = c.civ == 1 ? 7 : 1;
     ASSERT_EQ(shown.size(), head + c.tail.size());
     EXPECT_EQ(shown[0], "   'Yes?' he asks.");
-    if (c.civ == 1) EXPECT_EQ(shown[6], "   'What you got?' he asks.");
+    if (c.civ == 1) {
+        EXPECT_EQ(shown[6], "   'What you got?' he asks.");
+    }
     EXPECT_EQ(Lines(shown.begin() + static_cast<long>(head), shown.end()), c.tail);
     EXPECT_EQ(game.state.medHypos, c.medHyposAfter);
     EXPECT_EQ(game.state.item1, c.item1After);
