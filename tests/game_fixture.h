@@ -8,29 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "memory_slot_store.h"
 #include "shell/clock.h"
 #include "shell/game.h"
 #include "shell/game_end.h"
 #include "shell/scripted_console.h"
 
 namespace vantrell::testing {
-
-class MemorySlotStore final : public SlotStore {
-public:
-    std::optional<std::string> read(const std::string& fileName) override {
-        auto it = files.find(fileName);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    bool write(const std::string& fileName, std::string_view contents) override {
-        if (refuseWrites) return false;
-        files[fileName] = std::string(contents);
-        return true;
-    }
-
-    std::map<std::string, std::string> files;
-    bool refuseWrites = false;
-};
 
 // How a piece of play ended.
 struct Outcome {
