@@ -73,7 +73,7 @@ TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {
 
 TEST_F(CommandLoop, TrapWordEndsTheGameInEitherMode) {
     type("mel");
-    press(" ");
+    press("  ");  // the trap's own pause, then the game-over screen's
     EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
 }
 

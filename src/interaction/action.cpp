@@ -1,14 +1,16 @@
 #include "interaction/action.h"
 
+#include "interaction/action_rules.h"
 #include "interaction/object_prompt.h"
 
 namespace vantrell {
 
-// Placeholder until the action rules are built.
 void action(Game& game) {
+    game.state.menuActive = 1;
     readObjectName(game);
-    cannotInteract(game);
+    if (!runFirstRule(game, actionRules())) cannotInteract(game);
 }
-void cannotInteract(Game&) {}
+
+void cannotInteract(Game& game) { game.console.writeLine("You can not interact with that."); }
 
 }  // namespace vantrell

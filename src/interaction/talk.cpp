@@ -1,10 +1,17 @@
 #include "interaction/talk.h"
 
+#include "interaction/talk_rules.h"
+
 namespace vantrell {
 
-// Placeholder until the talk rules are built.
-void talk(Game&) {}
-void cannotTalk(Game&) {}
-void townScene(Game&) {}
+void talk(Game& game) {
+    game.state.menuActive = 1;
+    game.console.writeText("Individual: ");
+    game.console.readWord(game.state.objectName);
+    game.console.clearScreen();
+    if (!runFirstRule(game, talkRules())) cannotTalk(game);
+}
+
+void cannotTalk(Game& game) { game.console.writeLine("You can not talk to that."); }
 
 }  // namespace vantrell

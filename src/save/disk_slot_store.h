@@ -1,14 +1,60 @@
-// The save slots as files in the working directory.
+// The save slots as files in one directory: whole writes through a temporary file and a
+// rename, bounded reads.
 #pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
 
 #include "save/slot_store.h"
 
 namespace vantrell {
 
+// The few POSIX calls behind the slots. The defaults are the real calls; a test overrides
+// one to make that step fail.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* buffer, std::size_t count);
+    virtual ssize_t write(int fd, const void* buffer, std::size_t count);
+    virtual int fstat(int fd, struct stat* info);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+};
+
 class DiskSlotStore final : public SlotStore {
 public:
+    // A save is sixteen short lines, a few hundred bytes; anything past this is not ours
+    // and is not read, so no file can exhaust memory.
+    static constexpr std::size_t readLimit = 64 * 1024;
+
+    // Slots in the working directory.
+    DiskSlotStore() : DiskSlotStore(".") {}
+    explicit DiskSlotStore(std::string directory) : directory_(std::move(directory)), calls_(ownCalls_) {}
+    DiskSlotStore(std::string directory, FileCalls& calls)
+        : directory_(std::move(directory)), calls_(calls) {}
+    DiskSlotStore(const DiskSlotStore&) = delete;
+    DiskSlotStore& operator=(const DiskSlotStore&) = delete;
+
+    // Nothing for a missing file, a directory, anything but a regular file, or a read error.
     std::optional<std::string> read(const std::string& fileName) override;
+    // The slot is replaced whole by a rename, or not at all; no temporary file is left behind.
     bool write(const std::string& fileName, std::string_view contents) override;
+
+private:
+    std::string pathOf(const std::string& fileName) const { return directory_ + "/" + fileName; }
+    int createTemporary(const std::string& slotPath, std::string& temporaryPath);
+    bool writeAll(int fd, std::string_view contents);
+
+    std::string directory_;
+    FileCalls ownCalls_;
+    FileCalls& calls_;
 };
 
 }  // namespace vantrell

@@ -1,0 +1,66 @@
+// The dream in the sage's house: a name called out of the dark, and a woman's face.
+#include <array>
+
+#include "interaction/prose.h"
+#include "interaction/scenes.h"
+#include "shell/choice.h"
+
+namespace vantrell {
+
+namespace {
+
+struct DreamLine {
+    Attribute color;
+    std::string_view text;
+};
+
+// The name comes closer each time, from grey to bright.
+constexpr std::array<Attribute, 4> nameColors{color::vision, color::voice, color::brightGreen,
+                                              color::brightCyan};
+constexpr std::string_view name = "                                      Edward.....";
+constexpr std::string_view question = "Edward? Can you hear me....";
+
+// clang-format off
+constexpr std::array<DreamLine, 7> theFace{{
+    {color::vision, "The vague face of a woman appears."},
+    {color::vision, ""},
+    {color::voice,  "Edward! Answer me, please....."},
+    {color::voice,  ""},
+    {color::vision, "Only to disappear again."},
+    {color::vision, ""},
+    {color::vision, ""},
+}};
+// clang-format on
+
+// A screen the dreamer leaves with any key, not the ordinary pause.
+void waitAndClear(Game& game) {
+    readAnyKey(game);
+    game.console.clearScreen();
+}
+
+}  // namespace
+
+void dreamScene(Game& game) {
+    Console& console = game.console;
+    for (Attribute shade : nameColors) {
+        console.setColor(shade);
+        writeBlankLines(console, 11);
+        console.writeLine(name);
+        writeBlankLines(console, 11);
+        waitAndClear(game);
+    }
+
+    console.setColor(color::voice);
+    writeBlankLines(console, 11);
+    console.writeLine(question);
+    waitAndClear(game);
+
+    for (const DreamLine& line : theFace) {
+        console.setColor(line.color);
+        console.writeLine(line.text);
+    }
+    console.setColor(color::normal);
+    console.pauseAndClear();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,58 @@
+// The elevator's controls: the lobby, the way out, the fights outside, and the night that
+// ends in the subway of the Forgiven.
+#include "combat/fight.h"
+#include "interaction/action_rules.h"
+#include "interaction/action_texts.h"
+#include "interaction/scenes.h"
+#include "shell/screens.h"
+#include "shell/text_block.h"
+#include "world/locations.h"
+
+namespace vantrell {
+
+void elevatorSequence(Game& game) {
+    namespace text = actionText;
+    Console& console = game.console;
+    GameState& state = game.state;
+
+    writeLines(console, text::lobby);
+    console.writeLine();
+    console.writeLine("Run or Shoot?");
+    if (takeChoice(game, {"s", "r"}) == "s") {
+        console.clearScreen();
+        writeLines(console, text::shootDeskGuard);
+        console.writeLine();
+        console.setColor(color::highlight);
+        console.writeLine("You gain a secondary ammo clip.");
+        console.writeLine("You gain a Med-Hypo.");
+        console.setColor(color::normal);
+        state.secondaryClips += 1;
+        state.secondaryAmmo -= 3;  // the three shots
+        state.medHypos += 1;
+        console.pauseAndClear();
+    } else {
+        console.clearScreen();
+        writeLines(console, text::runPastDeskGuard);
+        console.pauseAndClear();
+        checkDeath(game, fight(game, "guard"));
+    }
+
+    console.clearScreen();
+    writeLines(console, text::outside);
+    console.pauseAndClear();
+    checkDeath(game, fight(game, "guard"));
+    checkDeath(game, fight(game, "guard"));
+
+    escapeScene(game);
+    captureScene(game);
+
+    // The Forgiven hand back the pistol with an extra clip and some hypos.
+    state.location = "subwaya";
+    state.medHypos += 2;
+    state.secondaryClips += 1;
+    describeLocation(game);
+    // From here on the flag stands for the blockade's guard.
+    state.guard = 1;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,201 @@
+// The slot files on disk: whole replacement or nothing, never a stray temporary file, and
+// reads that nothing in a slot's place can break.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "save/disk_slot_store.h"
+#include "save/save_file.h"
+#include "save/save_menu.h"
+#include "shell/game.h"
+#include "shell/scripted_console.h"
+
+namespace vantrell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Step { none, create, write, writeAfterPart, fsync, close, rename, openForRead, read };
+
+// The real calls, except one step that fails as a full or broken disk would.
+class FaultyCalls final : public FileCalls {
+public:
+    Step failing = Step::none;
+    int writes = 0;
+
+    int open(const char* path, int flags, mode_t mode) override {
+        const bool creating = (flags & O_CREAT) != 0;
+        if ((creating && failing == Step::create) || (!creating && failing == Step::openForRead))
+            return fault(creating ? EROFS : EACCES);
+        return FileCalls::open(path, flags, mode);
+    }
+    ssize_t read(int fd, void* buffer, std::size_t count) override {
+        if (failing == Step::read) return fault(EIO);
+        return FileCalls::read(fd, buffer, count);
+    }
+    ssize_t write(int fd, const void* buffer, std::size_t count) override {
+        ++writes;
+        if (failing == Step::write) return fault(ENOSPC);
+        if (failing == Step::writeAfterPart) {
+            // Half of it lands, then the disk is full.
+            if (writes > 1) return fault(ENOSPC);
+            return FileCalls::write(fd, buffer, count / 2);
+        }
+        return FileCalls::write(fd, buffer, count);
+    }
+    int fsync(int fd) override {
+        if (failing == Step::fsync) return fault(EIO);
+        return FileCalls::fsync(fd);
+    }
+    int close(int fd) override {
+        const int result = FileCalls::close(fd);
+        if (failing == Step::close) return fault(EIO);
+        return result;
+    }
+    int rename(const char* from, const char* to) override {
+        if (failing == Step::rename) return fault(EXDEV);
+        return FileCalls::rename(from, to);
+    }
+
+private:
+    static int fault(int error) {
+        errno = error;
+        return -1;
+    }
+};
+
+class DiskSlots : public ::testing::Test {
+protected:
+    static fs::path makeDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "vantrell-slots-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        return pattern;
+    }
+    ~DiskSlots() override {
+        fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(directory);
+    }
+
+    std::string contentsOf(const std::string& name) const {
+        std::ifstream in(directory / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void put(const std::string& name, const std::string& contents) const {
+        std::ofstream(directory / name, std::ios::binary) << contents;
+    }
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& entry : fs::directory_iterator(directory))
+            out.insert(entry.path().filename().string());
+        return out;
+    }
+
+    const fs::path directory = makeDirectory();  // before the store that uses it
+    FaultyCalls calls;
+    DiskSlotStore store{directory.string(), calls};
+};
+
+TEST_F(DiskSlots, WritesReadsAndReplacesASlotLeavingNothingElse) {
+    EXPECT_EQ(store.read("vantrell.s1"), std::nullopt);
+    ASSERT_TRUE(store.write("vantrell.s1", "first\n"));
+    ASSERT_TRUE(store.write("vantrell.s1", "second, longer\n"));
+    EXPECT_EQ(contentsOf("vantrell.s1"), "second, longer\n");
+    EXPECT_EQ(store.read("vantrell.s1"), "second, longer\n");
+    EXPECT_EQ(names(), std::set<std::string>{"vantrell.s1"});
+}
+
+TEST_F(DiskSlots, AFailureAtAnyStepLeavesTheOldSaveByteForByte) {
+    const std::string old = writeSave(GameState{});
+    for (Step step :
+         {Step::create, Step::write, Step::writeAfterPart, Step::fsync, Step::close, Step::rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        put("vantrell.s2", old);
+        calls.failing = step;
+        calls.writes = 0;
+        EXPECT_FALSE(store.write("vantrell.s2", std::string(5000, 'n')));
+        EXPECT_EQ(contentsOf("vantrell.s2"), old);
+        EXPECT_EQ(names(), std::set<std::string>{"vantrell.s2"});
+    }
+}
+
+TEST_F(DiskSlots, AFailedFirstSaveCreatesNoSlot) {
+    calls.failing = Step::fsync;
+    EXPECT_FALSE(store.write("vantrell.s3", "x"));
+    EXPECT_TRUE(names().empty());
+}
+
+TEST_F(DiskSlots, AReadOnlyDirectoryRefusesTheSaveAndKeepsTheOldOne) {
+    if (::geteuid() == 0)
+        GTEST_SKIP()
+            << "running as root, where permissions don't stop writes; the injected failures cover this";
+    put("vantrell.s1", "old\n");
+    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(store.write("vantrell.s1", "new\n"));
+    EXPECT_EQ(contentsOf("vantrell.s1"), "old\n");
+}
+
+TEST_F(DiskSlots, ASlotThatIsNoReadableFileReadsAsNothing) {
+    fs::create_directory(directory / "vantrell.s1");
+    EXPECT_EQ(store.read("vantrell.s1"), std::nullopt) << "a directory";
+    EXPECT_FALSE(store.write("vantrell.s1", "x")) << "a directory cannot be replaced by a save";
+    EXPECT_EQ(names(), std::set<std::string>{"vantrell.s1"});
+
+    ASSERT_EQ(::mkfifo((directory / "vantrell.s2").c_str(), 0600), 0);
+    EXPECT_EQ(store.read("vantrell.s2"), std::nullopt) << "a pipe, which must not hang the load";
+
+    put("vantrell.s3", "saved\n");
+    calls.failing = Step::openForRead;
+    EXPECT_EQ(store.read("vantrell.s3"), std::nullopt) << "a file that cannot be opened";
+    calls.failing = Step::read;
+    EXPECT_EQ(store.read("vantrell.s3"), std::nullopt) << "a file that fails while read";
+}
+
+TEST_F(DiskSlots, ReadsNoMoreThanItsLimitOfAnEnormousFile) {
+    std::string huge(DiskSlotStore::readLimit * 16, 'x');
+    huge[0] = 'a';
+    put("vantrell.s1", huge);
+    const auto read = store.read("vantrell.s1");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), DiskSlotStore::readLimit);
+    EXPECT_EQ(read->front(), 'a');
+}
+
+// The menus on real files: the player is told the truth and the old save survives.
+TEST_F(DiskSlots, TheSaveMenuReportsAFailedSaveAndTheLoadMenuStillLoadsTheOldOne) {
+    ScriptedConsole console;
+    FixedClock clock{1};
+    Game game{console, clock, store};
+    game.state.location = "security";
+    game.state.grenades = 2;
+    console.pressKeys("1");
+    saveMenu(game);
+    ASSERT_EQ(console.screenTexts(), std::vector<std::string>{"Saved."});
+    const std::string first = contentsOf("vantrell.s1");
+
+    game.state.grenades = 5;
+    calls.failing = Step::writeAfterPart;
+    console.pressKeys("1");
+    saveMenu(game);
+    ASSERT_EQ(console.screenTexts().size(), 1u);
+    EXPECT_NE(console.screenTexts()[0], "Saved.");
+    EXPECT_NE(console.screenTexts()[0].find("not be saved"), std::string::npos);
+    EXPECT_EQ(contentsOf("vantrell.s1"), first);
+
+    calls.failing = Step::none;
+    newGame(game.state);
+    console.pressKeys("1");
+    loadMenu(game);
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_EQ(game.state.grenades, 2);
+}
+
+}  // namespace
+}  // namespace vantrell::testing
