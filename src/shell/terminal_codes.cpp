@@ -71,6 +71,13 @@ std::string sgrFor(Attribute attribute) {
     return "\x1b[" + std::to_string(fg) + ';' + std::to_string(bg) + 'm';
 }
 
+std::string hiddenInPrompt(std::string_view sequence) {
+    std::string hidden = "\001";
+    hidden += sequence;
+    hidden += '\002';
+    return hidden;
+}
+
 KeyScan scanKey(std::string_view bytes, bool paused) {
     if (bytes.empty()) return {};
     const Extent extent = bytes[0] == escape ? scanEscape(bytes, paused) : scanCharacter(bytes, 0, paused);
