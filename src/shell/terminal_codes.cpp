@@ -87,4 +87,13 @@ KeyScan scanKey(std::string_view bytes, bool paused) {
     return {true, length, length == 1 ? std::string(1, bytes[0]) : std::string()};
 }
 
+std::string printableText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = '?';
+    }
+    return out;
+}
+
 }  // namespace vantrell

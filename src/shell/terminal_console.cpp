@@ -55,22 +55,17 @@ void TerminalConsole::pauseAndClear() {
 }
 
 void TerminalConsole::writeText(std::string_view text) {
-    put(text);
-    if (const auto lineEnd = text.rfind('\n'); lineEnd != std::string_view::npos) {
-        text.remove_prefix(lineEnd + 1);
-        openLine_.clear();
-        openLineAt_ = pending_.size() - text.size();
-        openLineShown_ = false;
-    }
-    if (text.empty()) return;
+    const std::string shown = printableText(text);
+    put(shown);
+    if (shown.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
-        openLine_.back().text += text;
+        openLine_.back().text += shown;
     else
-        openLine_.push_back(Span{color_, std::string(text)});
+        openLine_.push_back(Span{color_, shown});
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    put(text);
+    put(printableText(text));
     put("\n");
     openLine_.clear();
     flush();
