@@ -1,4 +1,5 @@
-// The terminal's colour sequences and the reading of key presses from their bytes.
+// The terminal's colour sequences, the reading of key presses from their bytes, and the
+// check that game text holds no control byte.
 #include "shell/terminal_codes.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,28 @@ TEST(ScanKey, CutsOffAnEndlessSequence) {
     const std::string endless = "\x1b[" + std::string(100, '1');
     const KeyScan scan = scanKey(std::string_view(endless).substr(0, maxKeyLength), false);
     EXPECT_EQ(scan, (KeyScan{true, maxKeyLength, ""}));
+}
+
+// The check runs many bytes at a time, so each byte value is tried at every place of texts
+// shorter and longer than one block, against the plain definition.
+TEST(IsPrintable, FindsEveryControlByteWhereverItIs) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int value = 0; value < 256; ++value) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(value);
+                const bool control = value < 0x20 || value == 0x7f;
+                ASSERT_EQ(isPrintable(text), !control)
+                    << "byte " << value << " at " << at << " of " << length;
+                if (control) {
+                    ASSERT_EQ(printableText(text),
+                              std::string(at, 'a') + '?' + std::string(length - at - 1, 'a'));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(isPrintable(""));
+    EXPECT_TRUE(isPrintable("\xE2\x96\x88 The full block and any byte above 0x7f stay"));
 }
 
 }  // namespace

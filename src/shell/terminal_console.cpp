@@ -54,19 +54,23 @@ void TerminalConsole::pauseAndClear() {
     clearScreen();
 }
 
+// Game text is nearly always printable as it is, and then it is not copied.
 void TerminalConsole::writeText(std::string_view text) {
-    const std::string shown = printableText(text);
-    put(shown);
-    if (shown.empty()) return;
+    if (!isPrintable(text)) return writeText(printableText(text));
+    put(text);
+    if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
-        openLine_.back().text += shown;
+        openLine_.back().text += text;
     else
-        openLine_.push_back(Span{color_, shown});
+        openLine_.push_back(Span{color_, std::string(text)});
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    put(printableText(text));
-    put("\n");
+    if (isPrintable(text))
+        put(text);
+    else
+        put(printableText(text));
+    pending_ += '\n';
     openLine_.clear();
     flush();
 }
