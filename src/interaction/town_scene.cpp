@@ -40,7 +40,7 @@ constexpr auto acrossTheZones = prose<16>({
     "visitors.'",
     "   At the gate the guard hands back your weapons and your pass, and Porter",
     "adds clips of ammunition and a med-hypo from his own pack.",
-    "   Your PSC pass carries you both through the Zevavododer Erededid checkpoints",
+    "   The pass carries you both through the Zevavododer Erededid checkpoints",
     "without a second look. Beyond the last of them begins Valiant territory, the",
     "land of Vivuzid Uriduzurizuzod, where a PSC card can get a man shot. You",
     "toss it into a ditch.",
