@@ -8,6 +8,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/vantrell" || { echo "bin/vantrell missing"; exit 1; }
 page="$prefix/share/man/man6/vantrell.6"
 test -f "$page" || { echo "share/man/man6/vantrell.6 missing"; exit 1; }
+for notice in LICENSE THIRD-PARTY-NOTICES; do
+  test -f "$prefix/share/doc/vantrell/$notice" || { echo "share/doc/vantrell/$notice missing"; exit 1; }
+done
 grep -q '^\.TH VANTRELL 6' "$page" || { echo "man page has no title line"; exit 1; }
 if command -v man >/dev/null; then
   warnings="$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)"

@@ -45,7 +45,7 @@ struct Flags {
     int guard = 1;
     int alarm = 1;
     int civ = 1;
-    std::string item2 = "none";
+    std::string_view item2 = "none";
 };
 
 std::string describeFlags(const Flags& f) {
@@ -211,7 +211,6 @@ TEST_F(Locations, FixedWordsStandExactly) {
     };
     const Flags passHeld{.item2 = "PSC-Pass"};
     const Flags guardGone{.guard = 0};
-    const Flags civZero{.civ = 0};
     const Flags alarmOff{.alarm = 0};
     const Flags noAlarm{.alarm = 3};
     const Flags bothGone{.guard = 0, .alarm = 0};

@@ -27,7 +27,7 @@ const std::string prose = "<prose>";
 struct Flags {
     int guard = 1;
     int civ = 1;
-    std::string item2 = "none";
+    std::string_view item2 = "none";
 };
 
 class Movement : public GameFixture {

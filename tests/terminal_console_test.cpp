@@ -107,5 +107,19 @@ TEST_F(TerminalConsoleTest, FromAPipeWordsAndKeysShareOneStream) {
     close(out[0]);
 }
 
+// A save file's strings are shown as they are; a crafted one must not reach the terminal
+// as a control sequence.
+TEST_F(OnATerminal, ControlBytesInGameTextNeverReachTheTerminal) {
+    {
+        TerminalConsole console(slave, slave);
+        console.writeText("Place: ");
+        console.writeLine("\x1b]0;owned\x07\x1b[2Jx\ty\x7f");
+    }
+    std::string written(512, '\0');
+    written.resize(std::size_t(read(master, written.data(), written.size())));
+    EXPECT_NE(written.find("Place: ?]0;owned??[2Jx?y?"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\x1b]"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vantrell

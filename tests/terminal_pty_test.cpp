@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,6 +29,59 @@ constexpr auto settle = 300ms;  // well past the game's wait for the rest of a s
 constexpr std::string_view block = "\xE2\x96\x88";
 constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 constexpr std::string_view menuEnd = "5. Quit";
+constexpr std::string_view commandPrompt = "Command: ";
+constexpr std::string_view normalColor = "\x1b[34;40m";
+constexpr std::string_view described = "In front of you is a door.";  // "location" at the start
+constexpr std::string_view invalid = "Invalid Command.";
+
+#ifdef VANTRELL_LINE_EDITING
+constexpr bool lineEditing = true;
+#else
+constexpr bool lineEditing = false;
+#endif
+constexpr std::string_view noLineEditing = "built without libedit: the word prompts edit no lines";
+
+// What a terminal sends for the editing keys.
+namespace key {
+constexpr std::string_view up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D";
+constexpr std::string_view home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", backspace = "\x7f";
+}  // namespace key
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string all;
+    for (std::string_view part : parts) all += part;
+    return all;
+}
+
+std::string times(int n, std::string_view keys) {
+    std::string all;
+    while (n-- > 0) all += keys;
+    return all;
+}
+
+std::size_t count(std::string_view text, std::string_view part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A directory of its own for one game, removed with all it holds.
+class TempDirectory {
+public:
+    TempDirectory() {
+        std::string name = (std::filesystem::temp_directory_path() / "vantrell-pty-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp");
+        path_ = name;
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 int shellStatus(int raw) {
     if (WIFEXITED(raw)) return WEXITSTATUS(raw);
@@ -40,6 +95,9 @@ bool sameModes(const termios& a, const termios& b) {
 }
 
 [[noreturn]] void execGame() {
+    // The same terminal type and character set wherever the tests run.
+    setenv("TERM", "xterm", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
     execl(VANTRELL_BINARY, "vantrell", static_cast<char*>(nullptr));
     _exit(127);
 }
@@ -50,7 +108,8 @@ class PtyGame {
 public:
     // `asJob`: started by a tiny job-control shell, as from a real one. A session leader's own
     // process group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
-    explicit PtyGame(bool asJob = false) {
+    // `home`: the game's working and home directory, if not the test's own.
+    explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {}) {
         winsize size{};
         size.ws_row = 30;
         size.ws_col = 80;
@@ -68,6 +127,8 @@ public:
         if (pid_ == 0) {
             close(master_);
             if (login_tty(slave_) != 0) _exit(127);
+            if (!home.empty() && (chdir(home.c_str()) != 0 || setenv("HOME", home.c_str(), 1) != 0))
+                _exit(127);
             if (asJob) runJobShell();
             execGame();
         }
@@ -103,6 +164,13 @@ public:
             if (SteadyClock::now() > deadline) return false;
             drain(20ms);
         }
+    }
+
+    // What was written from the last wait up to the next `text`, which is waited for too.
+    std::optional<std::string> until(std::string_view text) {
+        const std::size_t from = seen_;
+        if (!waitFor(text)) return std::nullopt;
+        return output_.substr(from, seen_ - from);
     }
 
     bool inKeyMode() const { return (modes().c_lflag & ICANON) == 0; }
@@ -227,6 +295,15 @@ void expectExitAsFound(PtyGame& game, int status) {
     EXPECT_TRUE(sameModes(game.modes(), game.found())) << "terminal modes not restored";
 }
 
+// New Game, the opening choice and its pause; the first "Command: " comes next.
+const std::vector<Step> toFirstCommand = {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}};
+
+// Sends a line at a word prompt and returns what the game wrote up to the next "Command: ".
+std::string answer(PtyGame& game, std::string_view line) {
+    game.send(line);
+    return game.until(commandPrompt).value_or("(no prompt came back)");
+}
+
 TEST(TerminalGame, DrawsTheBannerInBlocksOnBlueAndQuitsWithTheTerminalAsFound) {
     PtyGame game;
     ASSERT_TRUE(game.waitFor(menuEnd));
@@ -322,10 +399,24 @@ TEST_P(TerminalSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
     expectExitAsFound(game, status);
 }
 
+// Where a line editor may hold the terminal in modes of its own.
+TEST_P(TerminalSignals, RestoreTheTerminalAtAWordPromptToo) {
+    const auto [signal, status] = GetParam();
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("loc");
+    ASSERT_TRUE(game.waitFor("loc"));
+    game.signal(signal);
+    expectExitAsFound(game, status);
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Endings, TerminalEndings, ::testing::Values(
     Ending{"CtrlDAtTheCommandPrompt",
            {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "\x04", Step::line}}, 0},
+    Ending{"CtrlDOnALineEmptiedWithCtrlU",
+           {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x15\x04", Step::line}}, 0},
     Ending{"CtrlDAtTheMenu", {{menuEnd, "\x04"}}, 0},
     Ending{"CtrlDAtAPause", {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, "\x04"}}, 0},
     Ending{"CtrlCAtTheMenu", {{menuEnd, "\x03"}}, 130},
@@ -352,6 +443,141 @@ TEST(TerminalJob, CtrlZStopsWithTheTerminalAsFoundAndResumesWhereItWas) {
     play(game, {{"Command: ", "quit\n", Step::line}, {menuEnd, "5"}});
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_TRUE(sameModes(game.modes(), game.found()));
+}
+
+// The editor has the line when Ctrl-Z comes, so it is still there after fg, drawn again with
+// its prompt in the prompt's colour.
+TEST(TerminalJob, CtrlZAtAWordPromptKeepsTheLineBeingTyped) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game(true);
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    // The second stop comes after the editor's own signal handlers have stood down.
+    for (std::string_view typed : {"lo", "c"}) {
+        game.send(typed);
+        ASSERT_TRUE(game.waitFor(typed));
+        const termios editing = game.modes();
+        game.send("\x1a");
+        ASSERT_TRUE(game.waitForStop());
+        EXPECT_TRUE(sameModes(game.modes(), game.found())) << "stopped with the editor's modes";
+        game.resume();
+        ASSERT_TRUE(game.waitFor(join({normalColor, "Command: lo"}))) << "line not drawn again";
+        EXPECT_TRUE(sameModes(game.modes(), editing)) << "the editor's modes not back";
+    }
+    const std::string reply = answer(game, "ation\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+struct Edit {
+    const char* name;
+    std::string keys;  // typed at "Command: " before Enter; each leaves "location"
+};
+
+void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
+
+class LineEditing : public ::testing::TestWithParam<Edit> {};
+
+TEST_P(LineEditing, EditsTheLineBeforeAWordIsTaken) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    // A file that begins like the word: completing file names would show it.
+    TempDirectory home;
+    std::ofstream(home.path() / "location-notes") << "not a word of the game\n";
+    PtyGame game(false, home.path());
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const std::string reply = answer(game, GetParam().keys + "\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    EXPECT_EQ(reply.find("location-notes"), std::string::npos) << "a file name was offered";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, LineEditing, ::testing::Values(
+    Edit{"LeftThenInsert", join({"lcation", times(6, key::left), "o"})},
+    Edit{"LeftInApplicationMode", join({"lcation", times(6, "\x1bOD"), "o"})},
+    Edit{"HomeRightInsert", join({"lcation", key::home, key::right, "o"})},
+    Edit{"HomeOfAVtTerminal", join({"ocation", "\x1b[1~", "l"})},
+    Edit{"CtrlA", join({"ocation", "\x01", "l"})},
+    Edit{"End", join({"locatio", key::home, key::end, "n"})},
+    Edit{"CtrlE", join({"locatio", "\x01\x05", "n"})},
+    Edit{"Backspace", join({"locatiox", key::backspace, "n"})},
+    Edit{"Delete", join({"locxation", key::home, times(3, key::right), key::del})},
+    Edit{"CtrlDInsideTheLineDeletes", join({"locxation", key::home, times(3, key::right), "\x04"})},
+    Edit{"CtrlU", join({"examine door", "\x15", "location"})},
+    Edit{"CtrlWTwice", join({"examine door", "\x17\x17", "location"})},
+    Edit{"TabInsertsNothing", join({"loc", "\t\t", "ation"})},
+    Edit{"OneBackspaceErasesAWideCharacter", join({"\xc3\xa9", key::backspace, "location"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// History: each line once, in order, none empty; and kept nowhere but in the game.
+TEST(LineEditing, UpAndDownRecallEarlierLines) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    TempDirectory home;
+    PtyGame game(false, home.path());
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "loc1\r").find(invalid), std::string::npos);
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    // Empty and blank lines give no prompt of their own; the last line comes again.
+    EXPECT_NE(answer(game, "\r   \rlocation\r").find(described), std::string::npos);
+
+    std::string reply = answer(game, join({key::up, key::up, "\r"}));
+    EXPECT_NE(reply.find(invalid), std::string::npos)
+        << "Up, Up did not give \"loc1\": " << ::testing::PrintToString(reply);
+    // Now loc1, location, loc1: Down goes back to the later line.
+    reply = answer(game, join({key::up, key::up, key::down, "\r"}));
+    EXPECT_NE(reply.find(invalid), std::string::npos)
+        << "Down did not give \"loc1\": " << ::testing::PrintToString(reply);
+    reply = answer(game, join({key::up, key::down, "location\r"}));
+    EXPECT_NE(reply.find(described), std::string::npos) << "Down past the last line is not an empty line";
+
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the game wrote a file";
+}
+
+TEST(LineEditing, ShowsThePromptOnceInItsColourAndDrawsItSoAgain) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.idle(settle);
+    EXPECT_EQ(count(game.output(), commandPrompt), 1u) << ::testing::PrintToString(game.output());
+    EXPECT_EQ(count(game.output(), join({normalColor, commandPrompt})), 1u);
+    game.send("loc\x0c");  // Ctrl-L clears the screen and draws the line again
+    ASSERT_TRUE(game.waitFor(join({normalColor, "Command: loc"})));
+    game.send("\x15\r");  // emptied, then Enter alone: the game waits on, with no new prompt
+    game.idle(settle);
+    EXPECT_EQ(count(game.output(), commandPrompt), 2u);
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+}
+
+// Whether or not lines are edited: one word per prompt, the rest waits; keys read after a
+// word prompt still come whole.
+TEST(TerminalGame, WordsTypedAheadAnswerTheNextPromptWithoutWaiting) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("examine door\r");
+    ASSERT_TRUE(game.waitFor("Object: "));
+    EXPECT_TRUE(game.waitFor(commandPrompt)) << "the object prompt waited for another line";
+    EXPECT_EQ(game.output().find(invalid), std::string::npos);
+}
+
+TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    play(game,
+         {{commandPrompt, "quit\r", Step::line}, {menuEnd, key::up}, {"", "1"}, {"Run or Stay?", key::up}});
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(pausePrompt), std::string_view::npos) << "the arrow made a choice";
+    play(game, {{"", "r"}, {pausePrompt, key::up}});
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos);
+    EXPECT_EQ(game.output().find(invalid), std::string::npos) << "a byte of a key leaked";
 }
 
 struct PipedRun {
@@ -395,12 +621,6 @@ PipedRun runPiped(std::string_view script) {
     }
     run.status = shellStatus(raw);
     return run;
-}
-
-std::size_t count(std::string_view text, std::string_view part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
 }
 
 TEST(PipedGame, PlaysAScriptAndWritesATranscript) {

@@ -71,6 +71,13 @@ std::string sgrFor(Attribute attribute) {
     return "\x1b[" + std::to_string(fg) + ';' + std::to_string(bg) + 'm';
 }
 
+std::string hiddenInPrompt(std::string_view sequence) {
+    std::string hidden = "\001";
+    hidden += sequence;
+    hidden += '\002';
+    return hidden;
+}
+
 KeyScan scanKey(std::string_view bytes, bool paused) {
     if (bytes.empty()) return {};
     const Extent extent = bytes[0] == escape ? scanEscape(bytes, paused) : scanCharacter(bytes, 0, paused);
@@ -78,6 +85,15 @@ KeyScan scanKey(std::string_view bytes, bool paused) {
     const std::size_t length = extent.complete ? extent.end : bytes.size();
     // Only a key that sent one byte has a character of its own; Esc is one of them.
     return {true, length, length == 1 ? std::string(1, bytes[0]) : std::string()};
+}
+
+std::string printableText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = '?';
+    }
+    return out;
 }
 
 }  // namespace vantrell

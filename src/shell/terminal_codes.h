@@ -10,6 +10,8 @@
 //   ESC x                 Alt + a key (ESC ESC [ A is Alt + an arrow)
 //   a UTF-8 multi-byte character
 // ESC alone, with nothing after it in time, is the Esc key.
+// In a line editor's prompt each written sequence stands between \001 and \002, which mark it as
+// taking no room on the screen.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +23,13 @@
 namespace vantrell {
 
 std::string sgrFor(Attribute attribute);
+
+// Game text with every control byte shown as '?': strings read from a save file reach the
+// screen too, and none of their bytes may act on the terminal.
+std::string printableText(std::string_view text);
+
+// `sequence` marked for a line editor's prompt as taking no room on the screen.
+std::string hiddenInPrompt(std::string_view sequence);
 
 inline constexpr std::string_view clearSequence = "\x1b[2J\x1b[H";
 

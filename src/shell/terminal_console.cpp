@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "shell/game_end.h"
 #include "shell/terminal_codes.h"
@@ -25,7 +26,11 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output)
-    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {}
+    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {
+    if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
+        outputIsTerminal_)
+        editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
+}
 
 TerminalConsole::~TerminalConsole() { flush(); }
 
@@ -39,6 +44,8 @@ void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
     openLine_.clear();
+    openLineAt_ = pending_.size();
+    openLineShown_ = false;
 }
 
 void TerminalConsole::pauseAndClear() {
@@ -48,27 +55,25 @@ void TerminalConsole::pauseAndClear() {
 }
 
 void TerminalConsole::writeText(std::string_view text) {
-    put(text);
-    if (const auto lineEnd = text.rfind('\n'); lineEnd != std::string_view::npos) {
-        openLine_.clear();
-        text.remove_prefix(lineEnd + 1);
-    }
-    if (text.empty()) return;
+    const std::string shown = printableText(text);
+    put(shown);
+    if (shown.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
-        openLine_.back().text += text;
+        openLine_.back().text += shown;
     else
-        openLine_.push_back(Span{color_, std::string(text)});
+        openLine_.push_back(Span{color_, shown});
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    put(text);
+    put(printableText(text));
     put("\n");
     openLine_.clear();
     flush();
 }
 
 void TerminalConsole::readWord(std::string& target) {
-    flush();
+    // The editor shows the prompt itself, and only if the word has still to be typed.
+    if (!editor_) flush();
     dropReadInput();
     for (;;) {
         while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
@@ -115,6 +120,20 @@ std::string TerminalConsole::readTerminalKey() {
     return scan.key;
 }
 
+// The line editor reads through here, so a byte read with a key press is not lost to it.
+int TerminalConsole::readEditorByte() {
+    if (!keyBytes_.empty()) {
+        const auto byte = static_cast<unsigned char>(keyBytes_.front());
+        keyBytes_.erase(0, 1);
+        return byte;
+    }
+    // A poll is never restarted after a signal, so the editor learns of a stop and resume.
+    pollfd ready{input_, POLLIN, 0};
+    if (::poll(&ready, 1, -1) < 0) return errno == EINTR ? LineEditor::interrupted : LineEditor::ended;
+    const int byte = readByte(-1);
+    return byte < 0 ? LineEditor::ended : byte;
+}
+
 // From a file or pipe a key is the next character of the stream that does not end a line.
 std::string TerminalConsole::readStreamKey() {
     dropReadInput();
@@ -148,11 +167,14 @@ void TerminalConsole::flush() {
             break;  // the game goes on as if it had been shown
         }
     }
+    if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     pending_.clear();
+    openLineAt_ = 0;
 }
 
 // Appends what the next read gives; false at the end of input.
 bool TerminalConsole::readMore() {
+    if (editor_) return readEditedLine();
     // A canonical terminal read returns one line; the kernel keeps lines below this size.
     char chunk[4096];
     for (;;) {
@@ -163,6 +185,38 @@ bool TerminalConsole::readMore() {
         }
         if (n == 0 || errno != EINTR) return false;
     }
+}
+
+// The editor shows the open line as its prompt, so it is held back here; had it been written
+// already, the editor writes it over itself.
+bool TerminalConsole::readEditedLine() {
+    const std::string prompt = editorPrompt();
+    pending_.resize(openLineAt_);
+    if (openLineShown_) pending_ += '\r';
+    flush();
+    std::optional<std::string> line;
+    {
+        TerminalModes::EditMode editing(modes_);
+        line = editor_->readLine(prompt);
+    }
+    if (!line) return false;
+    openLine_.clear();
+    openLineShown_ = false;
+    typed_ += *line;
+    typed_ += '\n';
+    return true;
+}
+
+std::string TerminalConsole::editorPrompt() const {
+    std::string prompt;
+    for (const Span& span : openLine_) {
+        if (colorShown_) prompt += hiddenInPrompt(sgrFor(span.color));
+        prompt += span.text;
+    }
+    // What the player types shows in the colour in force, as it would without the editor.
+    if (colorShown_ && (openLine_.empty() || openLine_.back().color != color_))
+        prompt += hiddenInPrompt(sgrFor(color_));
+    return prompt;
 }
 
 void TerminalConsole::dropReadInput() {

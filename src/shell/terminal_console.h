@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/console.h"
+#include "shell/terminal_line_editor.h"
 #include "shell/terminal_modes.h"
 
 namespace vantrell {
@@ -18,7 +20,8 @@ public:
         bool operator==(const Span&) const = default;
     };
 
-    // Standard input and output unless told otherwise.
+    // Standard input and output unless told otherwise. Lines are edited only when both are
+    // standard input and output and terminals.
     explicit TerminalConsole(int input = 0, int output = 1);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
@@ -41,10 +44,13 @@ private:
     void put(std::string_view bytes);
     void flush();
     bool readMore();
+    bool readEditedLine();
+    std::string editorPrompt() const;
     void dropReadInput();
     int readByte(int timeoutMs);
     std::string readTerminalKey();
     std::string readStreamKey();
+    int readEditorByte();
     [[noreturn]] void endOfInput();
 
     int input_;
@@ -56,12 +62,16 @@ private:
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
     std::vector<Span> openLine_;
+    // Where the open line's bytes begin in `pending_`, and whether some were written already.
+    std::size_t openLineAt_ = 0;
+    bool openLineShown_ = false;
 
     // Typed lines for words; from a file or pipe, the whole stream, keys included.
     std::string typed_;
     std::size_t typedPos_ = 0;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    std::unique_ptr<LineEditor> editor_;
 };
 
 }  // namespace vantrell

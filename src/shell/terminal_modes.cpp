@@ -23,7 +23,9 @@ struct SignalState {
     termios found{};
     termios word{};
     termios key{};
+    termios editor{};  // the line editor's modes when the game was stopped
     volatile sig_atomic_t inKeyMode = 0;
+    volatile sig_atomic_t inEditMode = 0;
     volatile sig_atomic_t resumed = 0;
     struct sigaction previous[signalCount] {};
 };
@@ -48,7 +50,10 @@ void install(int signal, void (*handler)(int), struct sigaction* previous) {
 void applyGameMode() { tcsetattr(state.fd, TCSANOW, state.inKeyMode ? &state.key : &state.word); }
 
 void resumeGame() {
-    applyGameMode();
+    if (state.inEditMode)
+        tcsetattr(state.fd, TCSANOW, &state.editor);
+    else
+        applyGameMode();
     state.resumed = 1;
 }
 
@@ -59,12 +64,15 @@ void onExitSignal(int signal) {
 
 void onContinue(int) {
     const int savedErrno = errno;
-    resumeGame();
+    // The line editor's own handler has set its modes again; ours must not undo that.
+    if (!state.inEditMode) applyGameMode();
+    state.resumed = 1;
     errno = savedErrno;
 }
 
 void onStop(int) {
     const int savedErrno = errno;
+    if (state.inEditMode) tcgetattr(state.fd, &state.editor);
     tcsetattr(state.fd, TCSANOW, &state.found);
     struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
@@ -96,6 +104,7 @@ TerminalModes::TerminalModes(int fd) {
     state.key.c_cc[VMIN] = 1;
     state.key.c_cc[VTIME] = 0;
     state.inKeyMode = 0;
+    state.inEditMode = 0;
     state.resumed = 0;
     state.fd = fd;
 
@@ -139,6 +148,18 @@ TerminalModes::KeyMode::KeyMode(TerminalModes& modes) : modes_(modes) {
 TerminalModes::KeyMode::~KeyMode() {
     if (!modes_.active_) return;
     state.inKeyMode = 0;
+    applyGameMode();
+}
+
+TerminalModes::EditMode::EditMode(TerminalModes& modes) : modes_(modes) {
+    if (!modes_.active_) return;
+    applyGameMode();  // the editor takes the modes it finds for those it gives back
+    state.inEditMode = 1;
+}
+
+TerminalModes::EditMode::~EditMode() {
+    if (!modes_.active_) return;
+    state.inEditMode = 0;
     applyGameMode();
 }
 

@@ -30,6 +30,19 @@ public:
         TerminalModes& modes_;
     };
 
+    // A line editor sets modes of its own while it lives: a stop and resume in between put
+    // back whatever the editor had set, and word mode follows it.
+    class EditMode {
+    public:
+        explicit EditMode(TerminalModes& modes);
+        ~EditMode();
+        EditMode(const EditMode&) = delete;
+        EditMode& operator=(const EditMode&) = delete;
+
+    private:
+        TerminalModes& modes_;
+    };
+
 private:
     bool active_ = false;
     int endOfInputByte_ = -1;

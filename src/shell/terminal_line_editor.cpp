@@ -1,0 +1,100 @@
+#include "shell/terminal_line_editor.h"
+
+#ifdef VANTRELL_LINE_EDITING
+#include <editline/readline.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <memory>
+#include <stdexcept>
+#endif
+
+namespace vantrell {
+
+#ifdef VANTRELL_LINE_EDITING
+
+namespace {
+
+// libedit calls back through plain functions: this is the reader of the editor they serve.
+std::function<int()>* currentNextByte = nullptr;
+
+// libedit takes one wide character per call; the bytes of a character are put together here
+// in the player's locale, as libedit's own reader would.
+int nextCharacter(FILE*) {
+    std::mbstate_t shift{};
+    for (;;) {
+        const int byte = (*currentNextByte)();
+        if (byte == LineEditor::interrupted) {
+            // As libedit's own reader does after a resume: the shell has written over the line.
+            rl_forced_update_display();
+            continue;
+        }
+        if (byte < 0) return -1;
+        const char c = static_cast<char>(byte);
+        wchar_t wide = 0;
+        const std::size_t n = std::mbrtowc(&wide, &c, 1, &shift);
+        if (n == static_cast<std::size_t>(-2)) continue;
+        if (n == static_cast<std::size_t>(-1)) return byte;  // not a character here: the byte itself
+        return static_cast<int>(wide);
+    }
+}
+
+// Tab completes nothing: the game has no file names to offer.
+char** completeNothing(const char*, int, int) {
+    rl_attempted_completion_over = 1;
+    return nullptr;
+}
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+bool LineEditor::available() { return true; }
+
+LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(nextByte)) {
+    if (currentNextByte != nullptr) throw std::logic_error("a second LineEditor at once");
+    static const bool initialised = [] {
+        std::setlocale(LC_CTYPE, "");
+        rl_instream = stdin;
+        rl_outstream = stdout;
+        rl_getc_function = nextCharacter;
+        rl_attempted_completion_function = completeNothing;
+        rl_initialize();
+        return true;
+    }();
+    (void)initialised;
+    // History lasts one run of the game and is kept nowhere else.
+    clear_history();
+    currentNextByte = &nextByte_;
+}
+
+LineEditor::~LineEditor() {
+    clear_history();
+    currentNextByte = nullptr;
+}
+
+std::optional<std::string> LineEditor::readLine(const std::string& prompt) {
+    std::fflush(stdout);
+    const std::unique_ptr<char, decltype(&std::free)> read(readline(prompt.c_str()), &std::free);
+    std::fflush(stdout);
+    if (!read) return std::nullopt;
+    std::string line(read.get());
+    if (!isBlank(line) && line != lastStored_) {
+        add_history(line.c_str());
+        lastStored_ = line;
+    }
+    return line;
+}
+
+#else
+
+bool LineEditor::available() { return false; }
+LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(nextByte)) {}
+LineEditor::~LineEditor() = default;
+std::optional<std::string> LineEditor::readLine(const std::string&) { return std::nullopt; }
+
+#endif
+
+}  // namespace vantrell
