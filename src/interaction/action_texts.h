@@ -68,7 +68,7 @@ inline constexpr auto shootDeskGuard = prose<6>({
     "that too.",
 });
 inline constexpr auto runPastDeskGuard = prose<2>({
-    "   You sprint across the lobby towards the glass doors, but the guard is on",
+    "   You sprint across the lobby toward the glass doors, but the guard is on",
     "his feet faster than you expected, and he comes at you with his gun drawn.",
 });
 inline constexpr auto outside = prose<3>({
@@ -115,8 +115,8 @@ inline constexpr auto reassimilated = prose<9>({
     "again.",
 });
 inline constexpr auto clerkHandsOverPass = prose<5>({
-    "   The people in the line scatter, screaming. You vault over the desk and grab",
-    "the clerk by his collar before he can crawl away.",
+    "   The people in the line have fled, screaming. You vault over the desk and",
+    "grab the clerk by his collar before he can crawl away.",
     "   'Take it! Take it!' he squeals, pulling a blank citizen's pass out of a",
     "drawer and pressing it into your hand. 'Just don't shoot me!'",
     "   You let him go.",

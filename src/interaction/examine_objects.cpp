@@ -85,7 +85,7 @@ constexpr LocationObject table[]{
      .reply = say("They look sturdy and rather nice considering they are in a junk yard.")},
     {.at = {"wasteopen"}, .words = {"girl"}, .reply = say(
         "She is a teenage girl, busy at her laptop and paying you no attention.",
-        "The lid of the laptop bears the logo of a technology company.")},
+        "The lid of her laptop bears the faded logo of a long-dead technology firm.")},
     {.at = {"wasteopen"}, .words = {"man"}, .reply = say("He looks lazy. He doesn't seem to have a care in the world.")},
     {.at = {"wasteopen"}, .words = {"guy"}, .reply = say("He is young man busy at work on his grey laptop.")},
     {.at = {"sewer2a", "sewer2b", "sewer2c"}, .words = {"ladder"}, .reply = say("It is a steel ladder.")},

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 10> awakening{
     "   You come to slowly, as if surfacing from deep water. You don't know where",
     "you are. You don't know who you are. You are lying in a long lab hallway, and",
-    "a shallow layer of water on the floor is soaking through your clothes.",
+    "a shallow layer of water on the floor soaks through your thin jumpsuit.",
     "Man-sized tubes of murky liquid line the walls, humming softly, and at the far",
     "end a terminal flashes a single word, over and over: ERROR.",
     "   Footsteps splash down the corridor. A man in a blue uniform rounds the",
@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 10> awakening{
 constexpr std::array<std::string_view, 6> stayed{
     "   You raise your hands and stay where you are. The guard pins you against the",
     "wall and searches you roughly, but he finds no weapon and no identification,",
-    "only the thin jumpsuit you woke up in. He marches you to a security station",
-    "and locks you in a bare cell without a word.",
+    "only the jumpsuit you woke up in. He marches you to a security station and",
+    "locks you in a bare cell without a word.",
     "   You wait for what seems an eternity. Then a strange, sweet smell seeps in",
     "under the door, and the world slips away as you lose consciousness.",
 };

@@ -10,11 +10,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<std::string_view, 18> theHouse{
-    "   The rusty key grinds in the padlock, and the lock springs open. You push",
-    "the door aside and step through. Behind it a narrow alley runs between the",
-    "backs of the buildings, so tight that your shoulders brush both walls. It",
-    "opens at last onto a clearing of weeds and broken stone, where a single house",
-    "stands alone, its windows boarded up.",
+    "   The rusty key grinds in the padlock, and the lock springs open. You leave",
+    "the key in it, push the door aside and step through. Behind it a narrow alley",
+    "runs between the backs of the buildings, so tight that your shoulders brush",
+    "both walls. It opens at last onto a clearing of weeds and broken stone, where",
+    "a single house stands alone, its windows boarded up.",
     "   The front door gives at a push. Inside, the house is dark and thick with",
     "smoke. The only light comes from a fire burning in a barrel in the middle of",
     "the room, and the floor is littered with rags, tins and old newspapers.",

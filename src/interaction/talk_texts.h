@@ -12,8 +12,8 @@ inline constexpr auto gassedInACell = prose<7>({
     "   You clear your throat. The guard spins around in his chair, and his hand",
     "goes straight to his gun. 'How did you get in here?' he demands.",
     "   Before you can answer, he is on his feet with the barrel in your back. He",
-    "marches you through the security room and down the long hallway, and throws",
-    "you into a cell at the end of it. The lock clicks shut behind you.",
+    "marches you back through the security room and down the flooded hallway where",
+    "you woke, and throws you into a cell. The lock clicks shut behind you.",
     "   Hours later something hisses in a vent in the ceiling, and the cell slowly",
     "fills with a poisonous gas.",
 });
@@ -43,8 +43,8 @@ inline constexpr auto bumIsHungry = prose<2>({
 
 // The officers.
 inline constexpr auto checkpointTurnsYouBack = prose<2>({
-    "   'Only PSC citizens may pass,' the guard says. 'Go to the Reassimilation",
-    "Center and report for placement.'",
+    "   'Only PSC citizens may pass,' the guard says without looking at you. 'The",
+    "Reassimilation Center is right behind me. Report there for placement.'",
 });
 inline constexpr auto officerSendsYouBack = prose<2>({
     "   'You don't belong on this road,' the officer snaps. 'Report for",
@@ -102,9 +102,9 @@ inline constexpr auto meetingHelen = prose<20>({
     "   'My name is Edward, I think,' you say. 'VizAru did something to me. I woke",
     "up in one of their labs, and I can't remember anything before I escaped from",
     "their building. Not where I come from, not even my real name.'",
-    "   She studies you for a long moment, then cracks her knuckles. 'Let's see",
-    "what they've got on you.' Her fingers fly over the keys. Windows open and",
-    "close faster than you can follow, until a red box fills the screen.",
+    "   She studies you, chewing her lip, then cracks her knuckles. 'Let's see",
+    "what they've got on you.' Her fingers fly over the keys. Lines of code race",
+    "past faster than you can follow, until a red box fills the screen.",
     "   'Their database is locked up tight,' she mutters. 'Three layers of ice, and",
     "the last one bites back. I can't get through from here.'",
     "   'So that's it?'",

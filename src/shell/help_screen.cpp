@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 12> commandList{
 };
 
 constexpr std::array<std::string_view, 2> choiceNote{
-    "When the game offers you two or more choices, press the capitalised letter of",
+    "When the game offers you two or more choices, press the capitalized letter of",
     "the word you pick: for \"Run or Stay?\" press r to run or s to stay.",
 };
 

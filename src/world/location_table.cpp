@@ -19,7 +19,7 @@ using Lines = std::string_view;
 // The lab building.
 
 constexpr auto securityStation = std::to_array<Lines>({
-    "   You step into a security station. The chairs stand empty and nobody is on",
+    "   You are in a security station. The chairs stand empty and nobody is on",
     "duty; at the back of the room a bank of computers and monitors flickers with",
     "camera feeds and scrolling figures. On the left wall is an alarm shut-off.",
     "Behind you, beside the door you came through, there is another door.",
@@ -40,7 +40,7 @@ constexpr auto recroomShot = std::to_array<Lines>({
 
 constexpr auto recroomEmpty = std::to_array<Lines>({
     "   You are in the recreation room. The rack of weights stands on your right,",
-    "and in front of you the TV still blares its game show to an empty room. Next",
+    "and in front of you the TV still blares its game show to an empty chair. Next",
     "to the TV is a door.",
 });
 
@@ -59,14 +59,14 @@ constexpr auto elevatorCar = std::to_array<Lines>({
 
 constexpr auto subwayFromLift = std::to_array<Lines>({
     "   You are in a large underground subway hall. Fires burn in rusted barrels",
-    "along the old platform, and ragged people huddle around them for warmth. An",
-    "unmarked door stands on your left; on your right is the sewer access tunnel.",
+    "along the old platform, and ragged people warm their hands at them. Two men",
+    "guard an unmarked door on your left. The sewer access tunnel is on your right.",
 });
 
 constexpr auto subwayFromTunnel = std::to_array<Lines>({
     "   You are back in the great subway hall. The fires still burn in their",
-    "barrels, and the ragged people warming their hands watch you pass. In front",
-    "of you is the unmarked door; behind you is the sewer access tunnel.",
+    "barrels, and the ragged people around them watch you pass. In front of you",
+    "is the unmarked door, still under guard; behind you is the sewer access tunnel.",
 });
 
 constexpr auto accessHallDown = std::to_array<Lines>({
@@ -193,10 +193,10 @@ constexpr auto longRoadOut = std::to_array<Lines>({
 });
 
 constexpr auto longRoadBack = std::to_array<Lines>({
-    "   The road stretches on through the rain. On your left the open field lies",
-    "flooded and dead; on your right looms the large building without a door or",
-    "window, and far beyond its roof lightning flickers. The road goes on in",
-    "front of you and behind you.",
+    "   You trudge back along the road through the rain. On your left the open",
+    "field lies flooded and dead; on your right looms the large building without",
+    "a door or window, and far beyond its roof lightning flickers. The road goes",
+    "on in front of you and behind you.",
 });
 
 constexpr auto phoneBoothOut = std::to_array<Lines>({
@@ -219,8 +219,8 @@ constexpr auto roadBlock = std::to_array<Lines>({
 
 constexpr auto centerOnRight = std::to_array<Lines>({
     "   On your right rises a large building. A sign names it the Zevavododer",
-    "Erededid Reassimilation Center 786, and a Zevavododer Erededid officer stands",
-    "in front of it. The road goes on to your left and behind you.",
+    "Erededid Reassimilation Center 786, and a PSC officer in a rain-slick uniform",
+    "stands guard in front of it. The road goes on to your left and behind you.",
 });
 
 constexpr auto centerBehind = std::to_array<Lines>({
@@ -239,15 +239,15 @@ constexpr auto centerAhead = std::to_array<Lines>({
 
 constexpr auto centerHallFromStreet = std::to_array<Lines>({
     "   You are inside the Reassimilation Center. The air is stale and the lights",
-    "buzz. At the back a clerk sits behind a desk before a long line of ragged",
-    "people. A restroom is on your right, and on your left is an unmarked",
+    "buzz. At the back a clerk sits behind a desk before a long line of ragged,",
+    "coughing people. A restroom is on your right, and on your left is an unmarked",
     "door.",
 });
 
 constexpr auto centerHallFromRestroom = std::to_array<Lines>({
     "   You stand in the hall of the Reassimilation Center, the restroom behind",
     "you. The unmarked door is in front of you, and on your right the ragged line",
-    "shuffles toward the clerk's desk. The way out is on",
+    "shuffles toward the clerk's desk one slow step at a time. The way out is on",
     "your left.",
 });
 
@@ -309,8 +309,8 @@ constexpr auto junkShop = std::to_array<Lines>({
 
 constexpr auto campTent = std::to_array<Lines>({
     "   A canvas tent stands here with a large fire crackling out front. A man sits",
-    "by the flames, smoking, lost in thought, and doesn't look up. You can move",
-    "back.",
+    "by the flames, lost in thought, smoking a cigarette lit from a burning twig.",
+    "You can move back.",
 });
 
 constexpr auto townHallFromCourtyard = std::to_array<Lines>({
@@ -396,7 +396,7 @@ constexpr auto wallWithPathLeft = std::to_array<Lines>({
 });
 
 constexpr auto passageJoinsLeft = std::to_array<Lines>({
-    "   A passage joins the sewer on your left, a cold draught breathing out of it.",
+    "   A passage joins the sewer on your left, a cold draft breathing out of it.",
     "You can move forwards, left, or back.",
 });
 
@@ -479,7 +479,7 @@ constexpr auto rubbleBlocking = std::to_array<Lines>({
 });
 
 constexpr auto rubbleCleared = std::to_array<Lines>({
-    "   Rubble lines both sides of the passage now, but its centre is clear enough",
+    "   Rubble lines both sides of the passage now, but its center is clear enough",
     "to pass through. You can move forward or backward.",
 });
 

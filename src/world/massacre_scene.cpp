@@ -39,10 +39,10 @@ constexpr auto theWindow = std::to_array<std::string_view>({
     "   VizAru is after you, and you still don't know why, or even who you are.",
     "There is only one place where the answers are kept. You will have them,",
     "whatever it costs.",
-    "   The VizAru building rises over the ruins, an office complex crowned by a",
-    "logo like an N twisted out of strands of DNA. Walking in at the front would be",
-    "suicide. You circle it in the rain until you find a window left ajar; it",
-    "opens into an empty office, and you squeeze through.",
+    "   Across the street rises the building you fled that first night: VizAru's",
+    "office complex, crowned by a logo like an N twisted out of strands of DNA.",
+    "Walking in at the front would be suicide. You circle it in the rain until you",
+    "find a window left ajar; it opens into an empty office, and you squeeze in.",
 });
 // clang-format on
 
