@@ -3,6 +3,9 @@
 #include "interaction/action.h"
 
 #include "game_fixture.h"
+#include "interaction/action_rules.h"
+#include "interaction/talk_rules.h"
+#include "world/locations.h"
 
 namespace vantrell::testing {
 namespace {
@@ -151,6 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
                       HypoCase{"security", 100, 2, cannot, 100}, HypoCase{"hall", 40, 0, cannot, 40},
                       HypoCase{"hall", 40, -1, cannot, 40},
                       HypoCase{"sconnect", 100, 1, {"Nothing important."}, 100}));
+
+// A mistyped key in a row would never match, and only a player at that place would notice.
+TEST(RuleTables, EveryRowNamesKnownPlacesAndDoesSomething) {
+    for (auto rules : {actionRules(), talkRules()}) {
+        for (const RuleRow& row : rules) {
+            EXPECT_NE(row.run, nullptr) << row.at << " / " << row.words;
+            std::string_view keys = row.at;
+            while (!keys.empty()) {
+                const std::size_t end = keys.find(' ');
+                const std::string_view key = keys.substr(0, end);
+                // The start of a new game is a key without a row of its own.
+                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << '"';
+                keys = end == std::string_view::npos ? std::string_view{} : keys.substr(end + 1);
+            }
+        }
+    }
+}
 
 TEST_F(Action, TheBlockadeGuardIsSilentOnceGone) {
     game.state.guard = 0;
