@@ -3,6 +3,9 @@
 #include "interaction/action.h"
 
 #include "game_fixture.h"
+#include "interaction/action_rules.h"
+#include "interaction/talk_rules.h"
+#include "world/locations.h"
 
 namespace vantrell::testing {
 namespace {
@@ -90,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the blockade once its guard is gone; before any place that answers every word.
         ReplyCase{"hall", "guard", silence}, ReplyCase{"wasteopen", "officer", silence},
         ReplyCase{"endofroad", "guard", silence}, ReplyCase{"wastemil", "guard", silence},
+        ReplyCase{"sconnect", "guard", silence}, ReplyCase{"recroom", "officer", cannot},
+        ReplyCase{"bathroom", "guard", cannot}, ReplyCase{"surfaceb", "officer", cannot},
         ReplyCase{"endofroad", "door", {"It is locked with a padlock."}},
         ReplyCase{"endofroad", "padlock", {"You need a key to unlock it."}},
         ReplyCase{"endofroad", "key", cannot},
@@ -111,6 +116,61 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"sconnect", "grate", {"  The grate won't budge. And you can't get around it."}},
         ReplyCase{"sconnect", "pipe", {"Nothing important."}}, ReplyCase{"neogenea", "desk", silence},
         ReplyCase{"neogeneb", "hypo", silence}));
+
+// A med-hypo is used anywhere, ahead of a place's own rows, only while it can help; the
+// health test is "not 100", so a cheat's health above 100 is brought down to 100.
+struct HypoCase {
+    const char* where;
+    int health;
+    int medHypos;
+    Lines reply;
+    int healthAfter;
+};
+
+void PrintTo(const HypoCase& c, std::ostream* os) {
+    *os << c.where << " health " << c.health << " hypos " << c.medHypos;
+}
+
+class ActionHypo : public Action, public ::testing::WithParamInterface<HypoCase> {};
+
+TEST_P(ActionHypo, UsedOnlyWhenHurtAndCarried) {
+    const HypoCase& c = GetParam();
+    game.state.health = c.health;
+    game.state.medHypos = c.medHypos;
+    EXPECT_EQ(act(c.where, "hypo"), returned);
+    EXPECT_EQ(screen(), c.reply);
+    EXPECT_EQ(game.state.health, c.healthAfter);
+    const bool used = c.healthAfter != c.health;
+    EXPECT_EQ(game.state.medHypos, c.medHypos - (used ? 1 : 0));
+    EXPECT_EQ(game.state.location, c.where);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionHypo,
+    ::testing::Values(HypoCase{"hall", 70, 2, {"You regain 30 health from the hypo."}, 100},
+                      HypoCase{"security", 20, 1, {"You regain 50 health from the hypo."}, 70},
+                      HypoCase{"neogenea", 99, 3, {"You regain 1 health from the hypo."}, 100},
+                      HypoCase{"hall", 999999, 1, {"You regain -999899 health from the hypo."}, 100},
+                      HypoCase{"security", 100, 2, cannot, 100}, HypoCase{"hall", 40, 0, cannot, 40},
+                      HypoCase{"hall", 40, -1, cannot, 40},
+                      HypoCase{"sconnect", 100, 1, {"Nothing important."}, 100}));
+
+// A mistyped key in a row would never match, and only a player at that place would notice.
+TEST(RuleTables, EveryRowNamesKnownPlacesAndDoesSomething) {
+    for (auto rules : {actionRules(), talkRules()}) {
+        for (const RuleRow& row : rules) {
+            EXPECT_NE(row.run, nullptr) << row.at << " / " << row.words;
+            std::string_view keys = row.at;
+            while (!keys.empty()) {
+                const std::size_t end = keys.find(' ');
+                const std::string_view key = keys.substr(0, end);
+                // The start of a new game is a key without a row of its own.
+                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << '"';
+                keys = end == std::string_view::npos ? std::string_view{} : keys.substr(end + 1);
+            }
+        }
+    }
+}
 
 TEST_F(Action, TheBlockadeGuardIsSilentOnceGone) {
     game.state.guard = 0;

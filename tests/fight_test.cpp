@@ -318,6 +318,18 @@ const Scenario scenarios[] = {
          x.line("Out of clips.");
          x.pause(); x.menu();
      }},
+    // A rifle handed over for nothing leaves its clip size and a spare clip behind; the
+    // reload goes by the counts alone, while the empty slot still can't be fired.
+    {"AReloadLooksOnlyAtTheCountsNotAtTheKey", "guard",
+     [](Game& g) { g.primaryStats.clipSize = 30; g.state.primaryAmmo = 5; g.state.primaryClips = 1; },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("6"); x.clear();
+         x.state.primaryAmmo = 30;
+         x.state.primaryClips = 0;
+         x.enemyTurn(); x.menu();
+         x.key("1");
+     }},
     {"KeysOutsideTheMenuAndEmptySlotsAreIgnoredSilently", "guard",
      [](Game&) {},
      [](Script& x) {
