@@ -188,13 +188,17 @@ void withMagnum(Game& g) {
     g.state.secondaryClips = 2;
 }
 
-// Throws the one grenade carried: 100 to 150 damage kills any enemy of the table at once.
-void grenade(Script& x) {
+void itemMenu(Script& x) {
     x.key("4");
     x.clear();
     x.line("1. Med-Hypo (" + str(x.state.medHypos) + ")");
     x.line("2. Grenade (" + str(x.state.grenades) + ")");
     x.line("3. None");
+}
+
+// Throws the one grenade carried: 100 to 150 damage kills any enemy of the table at once.
+void grenade(Script& x) {
+    itemMenu(x);
     x.key("2");
     x.cover = 100;
     const int damage = x.from(100, 150);
@@ -202,14 +206,6 @@ void grenade(Script& x) {
     --x.state.grenades;
     x.clear();
     x.line("Your grenade causes " + str(damage) + " damage.");
-}
-
-void itemMenu(Script& x) {
-    x.key("4");
-    x.clear();
-    x.line("1. Med-Hypo (" + str(x.state.medHypos) + ")");
-    x.line("2. Grenade (" + str(x.state.grenades) + ")");
-    x.line("3. None");
 }
 
 // Clips left by a guard or an officer for the slot holding its weapon: 0 to 2.
@@ -224,6 +220,24 @@ void offer(Script& x, const std::string& oldName, const std::string& newName, co
     x.line("Swap " + oldName + " for a " + newName + "? (y/n)");
     x.key(key);
     x.clear();
+}
+
+// The fight's opening, then one grenade that kills the enemy at once.
+void killedByGrenade(Script& x) {
+    x.attacked();
+    x.menu();
+    grenade(x);
+    x.killed();
+}
+
+// The guard's pistol accepted: one full clip, no spare, then the clips he may leave for it.
+void tookPistol(Script& x, const std::string& oldKey) {
+    x.gain("You gain a 9mm Pistol.");
+    x.state.secondaryWeapon = "9mm";
+    x.state.secondaryAmmo = 17;
+    x.state.secondaryClips = 0;
+    x.state.scratchText = oldKey;
+    clipsDropped(x, x.state.secondaryClips, "secondary");
 }
 
 // clang-format off
@@ -431,33 +445,22 @@ const Scenario scenarios[] = {
     {"AKillingGrenadeWithThePistolHeldBringsClipsAndNoOffer", "guard",
      [](Game& g) { with9mm(g, 10, 1); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          clipsDropped(x, x.state.secondaryClips, "secondary");
          x.won();
      }},
     {"TheGuardsPistolTakenForTheMagnum", "guard",
      [](Game& g) { withMagnum(g); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "y");
-         x.gain("You gain a 9mm Pistol.");
-         x.state.secondaryWeapon = "9mm";
-         x.state.secondaryAmmo = 17;
-         x.state.secondaryClips = 0;
-         x.state.scratchText = "Magnum";
-         clipsDropped(x, x.state.secondaryClips, "secondary");
+         tookPistol(x, "Magnum");
          x.won();
      }},
     {"TheGuardsPistolDeclinedWithN", "guard",
      [](Game& g) { withMagnum(g); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "n");
          x.state.scratchText = "Magnum";
          x.won();  // no pistol clips for a pistol left behind
@@ -465,9 +468,7 @@ const Scenario scenarios[] = {
     {"TheGuardsPistolDeclinedWithCapitalY", "guard",
      [](Game& g) { withMagnum(g); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "Y");
          x.state.scratchText = "Magnum";
          x.won();
@@ -475,9 +476,7 @@ const Scenario scenarios[] = {
     {"TheGuardsPistolDeclinedWithAnArrowKey", "guard",
      [](Game& g) { withMagnum(g); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "");
          x.state.scratchText = "Magnum";
          x.won();
@@ -485,24 +484,15 @@ const Scenario scenarios[] = {
     {"AnEmptySlotNeverArmedIsOfferedUnderAnEmptyName", "guard",
      [](Game& g) { g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, "", "9mm Pistol", "y");
-         x.gain("You gain a 9mm Pistol.");
-         x.state.secondaryWeapon = "9mm";
-         x.state.secondaryAmmo = 17;
-         x.state.secondaryClips = 0;
-         x.state.scratchText = "none";
-         clipsDropped(x, x.state.secondaryClips, "secondary");
+         tookPistol(x, "none");
          x.won();
      }},
     {"AnOfficersRifleTakenBringsRifleClipsAndAHypo", "PSC Officer",
      [](Game& g) { g.state.grenades = 1; g.state.primaryWeaponName = "Laser Rifle"; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          offer(x, "Laser Rifle", "AK-74", "y");
          x.gain("You gain a AK-74.");
          x.state.primaryWeapon = "AK";
@@ -519,9 +509,7 @@ const Scenario scenarios[] = {
     {"AnOfficerKilledWithTheRifleHeldMayLeaveNothing", "PSC Officer",
      [](Game& g) { withAk(g, 30, 0); g.state.grenades = 1; },
      [](Script& x) {
-         x.attacked(); x.menu();
-         grenade(x);
-         x.killed();
+         killedByGrenade(x);
          x.require(x.from(0, 2) == 0);
          x.require(x.from(0, 1) == 0);
          x.won();
