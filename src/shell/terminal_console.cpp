@@ -30,6 +30,7 @@ TerminalConsole::TerminalConsole(int input, int output)
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
+    if (editor_) modes_.leaveWordsToAnEditor();
 }
 
 TerminalConsole::~TerminalConsole() { flush(); }

@@ -118,6 +118,16 @@ TerminalModes::TerminalModes(int fd) {
     active_ = true;
 }
 
+void TerminalModes::leaveWordsToAnEditor() {
+    if (!active_) return;
+    const sigset_t handled = handledSignals();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &handled, &before);
+    state.word = state.key;
+    applyGameMode();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 TerminalModes::~TerminalModes() {
     if (!active_) return;
     // Held off until the terminal is back as found; a signal that came meanwhile then acts

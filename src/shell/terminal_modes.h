@@ -17,6 +17,10 @@ public:
     bool takeResumed();
     // The byte that ends input when typed as a key (Ctrl-D), or -1 if there is none.
     int endOfInputByte() const { return endOfInputByte_; }
+    // A line editor reads every word: between its lines the terminal stays as for single keys,
+    // so that Ctrl-D or Ctrl-U typed ahead reach the editor as the bytes they are, instead of
+    // being taken by the terminal's own line editing before the editor starts.
+    void leaveWordsToAnEditor();
 
     // Single key presses while it lives: no echo, no Enter; Ctrl-C and Ctrl-Z still signal.
     class KeyMode {
