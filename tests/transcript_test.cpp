@@ -1,0 +1,95 @@
+// Golden transcripts: scripts that reach every kind of screen, played through the game's own
+// console as from a pipe under a fixed clock, must write exactly the checked-in transcripts.
+// After a change that is meant to alter a screen, refresh them with
+//   VANTRELL_REFRESH_TRANSCRIPTS=1 build/tests/vantrell_tests --gtest_filter='Transcripts*'
+// and review every line of the diff.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game_fixture.h"
+#include "shell/main_menu.h"
+#include "shell/terminal_console.h"
+
+namespace vantrell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path transcripts = fs::path(__FILE__).parent_path() / "transcripts";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The script's transcript, ended by a line that says how the program ended.
+std::string play(const fs::path& script, std::int64_t second) {
+    const int input = open(script.c_str(), O_RDONLY);
+    const int output = memfd_create("transcript", 0);
+    EXPECT_GE(input, 0) << script;
+    std::string ending = "[end of input]";
+    {
+        TerminalConsole console(input, output);
+        FixedClock clock(second);
+        MemorySlotStore slots;
+        Game game(console, clock, slots);
+        try {
+            mainMenu(game);
+        } catch (const ProgramExit& exit) {
+            ending = "[exit " + std::to_string(exit.status) + "]";
+        }
+    }
+    std::string out;
+    char chunk[4096];
+    lseek(output, 0, SEEK_SET);
+    for (ssize_t n; (n = read(output, chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<std::size_t>(n));
+    close(input);
+    close(output);
+    return out + ending + "\n";
+}
+
+void expectTranscript(const fs::path& script, std::int64_t second, const std::string& name) {
+    const std::string got = play(script, second);
+    const fs::path golden = transcripts / (name + ".out");
+    if (std::getenv("VANTRELL_REFRESH_TRANSCRIPTS")) {
+        std::ofstream(golden, std::ios::binary) << got;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; refresh the transcripts";
+    const std::string want = readFile(golden);
+    if (got == want) return;
+    // Point at the first line that differs rather than dumping two whole games.
+    std::size_t at = 0, line = 1;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) line += got[at++] == '\n';
+    const auto around = [&](const std::string& s) {
+        const std::size_t begin = s.rfind('\n', at == 0 ? 0 : at - 1);
+        return s.substr(begin == std::string::npos ? 0 : begin + 1, 160);
+    };
+    ADD_FAILURE() << name << " differs at line " << line << "\n  want: " << around(want) << "\n  got:  " << around(got);
+}
+
+TEST(Transcripts, EveryScriptWritesItsTranscript) {
+    int scripts = 0;
+    for (const auto& entry : fs::directory_iterator(transcripts)) {
+        if (entry.path().extension() != ".in") continue;
+        expectTranscript(entry.path(), 1, entry.path().stem().string());
+        ++scripts;
+    }
+    EXPECT_GE(scripts, 4);
+}
+
+// Fights go by the clock, so the walkthrough is kept under two seeds.
+TEST(Transcripts, TheWalkthroughUnderTwoSeeds) {
+    expectTranscript(VANTRELL_PIPED_WALKTHROUGH, 1, "walkthrough.1");
+    expectTranscript(VANTRELL_PIPED_WALKTHROUGH, 1'700'000'000, "walkthrough.1700000000");
+}
+
+}  // namespace
+}  // namespace vantrell::testing
