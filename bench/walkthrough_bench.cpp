@@ -12,12 +12,12 @@
 
 #include "memory_slot_store.h"
 #include "save/disk_slot_store.h"
-#include "shell/clock.h"
-#include "shell/game.h"
-#include "shell/game_end.h"
+#include "fixed_clock.h"
+#include "core/game.h"
+#include "core/game_end.h"
 #include "shell/main_menu.h"
-#include "shell/scripted_console.h"
-#include "shell/terminal_console.h"
+#include "scripted_console.h"
+#include "terminal/terminal_console.h"
 #include "walkthrough_play.h"
 
 namespace vantrell::testing {

@@ -1,10 +1,10 @@
 // Vantrell: start-up, the main menu, and the way out.
 #include "save/disk_slot_store.h"
-#include "shell/clock.h"
-#include "shell/game.h"
-#include "shell/game_end.h"
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/game_end.h"
 #include "shell/main_menu.h"
-#include "shell/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 int main() {
     using namespace vantrell;

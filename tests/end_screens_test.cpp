@@ -1,4 +1,5 @@
 // The screens that end a game, and the help and credits pages' fixed layout.
+#include "core/end_screens.h"
 #include "shell/screens.h"
 
 #include "game_fixture.h"

@@ -2,6 +2,7 @@
 #include "interaction/scenes.h"
 
 #include "game_fixture.h"
+#include "shell/command_loop.h"
 
 namespace vantrell::testing {
 namespace {
@@ -27,7 +28,8 @@ TEST_F(OpeningScene, OnlyLowerCaseRAndSCount) {
 
 TEST_F(OpeningScene, RunLeadsToTheHallwayPromptWithTheStateUntouched) {
     press("r ");
-    EXPECT_EQ(play([&] { openingScene(game); }), programExit(0));
+    EXPECT_EQ(play([&] { openingScene(game); }), returned);
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
     const auto run = screenBefore(1);
     ASSERT_EQ(run.size(), 5u + 1u);
     EXPECT_EQ(run.back(), ScriptedConsole::pausePrompt);

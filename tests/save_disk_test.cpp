@@ -15,8 +15,9 @@
 #include "save/disk_slot_store.h"
 #include "save/save_file.h"
 #include "save/save_menu.h"
-#include "shell/game.h"
-#include "shell/scripted_console.h"
+#include "core/game.h"
+#include "fixed_clock.h"
+#include "scripted_console.h"
 
 namespace vantrell::testing {
 namespace {

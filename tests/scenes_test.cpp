@@ -82,11 +82,7 @@ TEST_P(SceneScreens, KeepTheirShape) {
     EXPECT_EQ(console.color(), color::normal);
 
     const auto& screens = console.screens();
-    // The opening hands over to the command loop, whose screens are not the scene's.
-    if (c.outcome == programExit(0))
-        ASSERT_GT(screens.size(), c.screens.size());
-    else
-        ASSERT_EQ(screens.size(), c.screens.size());
+    ASSERT_EQ(screens.size(), c.screens.size());
     for (std::size_t s = 0; s < c.screens.size(); ++s) {
         SCOPED_TRACE("screen " + std::to_string(s));
         expectShape(screens[s], c.screens[s]);
@@ -103,10 +99,11 @@ INSTANTIATE_TEST_SUITE_P(AllScenes, SceneScreens, ::testing::Values(
         {{prose(8), blanks(1), line("Run or Stay?")}},
         {{prose(6), blanks(1), line("                                 GAME OVER", color::highlight), blanks(1)}, color::normal},
         {}}},
-    SceneCase{"OpeningRun", openingScene, "r ", programExit(0), {
+    SceneCase{"OpeningRun", openingScene, "r ", returned, {
         {},
         {{prose(8), blanks(1), line("Run or Stay?")}},
-        {{prose(5)}, color::normal}}},
+        {{prose(5)}, color::normal},
+        {}}},
     SceneCase{"Escape", escapeScene, "ab", returned, {
         {{prose(6)}, color::normal},
         {{blanks(5), prose(10, color::highlight), blanks(1)}, color::highlight},

@@ -1,6 +1,6 @@
 // The terminal's colour sequences, the reading of key presses from their bytes, and the
 // check that game text holds no control byte.
-#include "shell/terminal_codes.h"
+#include "terminal/codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The terminal console in this process, on a pseudo-terminal and on a pipe: how it keeps typed
 // words apart from key presses, and what it knows of the line being written.
-#include "shell/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "shell/game_end.h"
+#include "core/game_end.h"
 
 namespace vantrell {
 namespace {

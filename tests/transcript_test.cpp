@@ -15,7 +15,7 @@
 
 #include "game_fixture.h"
 #include "shell/main_menu.h"
-#include "shell/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 namespace vantrell::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
-#include "shell/choice.h"
+#include "core/choice.h"
 
 namespace vantrell {
 

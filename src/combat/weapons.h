@@ -1,7 +1,7 @@
 // The weapon table.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -1,7 +1,7 @@
 // The action command: the puzzles and the moves that carry the story on.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

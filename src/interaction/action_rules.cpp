@@ -11,9 +11,9 @@
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
 #include "interaction/scenes.h"
-#include "shell/game_end.h"
-#include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/game_end.h"
+#include "core/end_screens.h"
+#include "core/text_block.h"
 #include "world/locations.h"
 
 namespace vantrell {

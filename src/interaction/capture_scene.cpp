@@ -1,7 +1,7 @@
 // Waking in the subway among the Forgiven, and Mathias, who believes the stranger.
 #include <array>
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {

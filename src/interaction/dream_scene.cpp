@@ -1,9 +1,9 @@
 // The dream in the sage's house: a name called out of the dark, and a woman's face.
 #include <array>
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 #include "interaction/scenes.h"
-#include "shell/choice.h"
+#include "core/choice.h"
 
 namespace vantrell {
 

@@ -4,8 +4,8 @@
 #include "interaction/action_rules.h"
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
-#include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/end_screens.h"
+#include "core/text_block.h"
 #include "world/locations.h"
 
 namespace vantrell {

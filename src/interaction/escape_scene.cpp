@@ -2,7 +2,7 @@
 // world of 2070 told while the player is out cold.
 #include <array>
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {

@@ -1,7 +1,7 @@
 // The examine command.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

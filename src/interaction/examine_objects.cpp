@@ -1,7 +1,7 @@
 // What lies at each place, as examine describes it.
 #include "interaction/examine_objects.h"
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 
 namespace vantrell {
 

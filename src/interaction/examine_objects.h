@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "shell/text_block.h"
+#include "core/game_state.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

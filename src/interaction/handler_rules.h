@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "interaction/prose.h"
-#include "shell/choice.h"
-#include "shell/game.h"
+#include "core/prose.h"
+#include "core/choice.h"
+#include "core/game.h"
 
 namespace vantrell {
 

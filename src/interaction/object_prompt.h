@@ -1,7 +1,7 @@
 // "Object: ", shared by examine and action.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -2,10 +2,9 @@
 #include <array>
 
 #include "interaction/scenes.h"
-#include "shell/choice.h"
-#include "shell/command_loop.h"
-#include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/choice.h"
+#include "core/end_screens.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 
@@ -55,7 +54,6 @@ void openingScene(Game& game) {
     console.clearScreen();
     writeLines(console, ran);
     console.pauseAndClear();
-    commandLoop(game, false);
 }
 
 }  // namespace vantrell

@@ -1,7 +1,7 @@
 // Behind the padlocked door: the sage's house, his wild talk, and a bed for the night.
 #include <array>
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {

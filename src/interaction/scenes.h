@@ -1,12 +1,12 @@
 // The scripted story scenes. They write text and wait for keys; callers change the state.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 
-// Ends in game over or hands over to the command loop; never returns.
-[[noreturn]] void openingScene(Game& game);
+// Returns only when the player ran: staying ends the game.
+void openingScene(Game& game);
 void escapeScene(Game& game);
 void captureScene(Game& game);
 void sageScene(Game& game);

@@ -1,7 +1,7 @@
 // The talk command and the town scene it leads to.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

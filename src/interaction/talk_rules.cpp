@@ -7,8 +7,8 @@
 
 #include "interaction/talk.h"
 #include "interaction/talk_texts.h"
-#include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/end_screens.h"
+#include "core/text_block.h"
 #include "world/locations.h"
 
 namespace vantrell {

@@ -3,7 +3,7 @@
 // the talk rule that plays it.
 #include "interaction/handler_rules.h"
 #include "interaction/talk.h"
-#include "shell/text_block.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

@@ -1,7 +1,7 @@
 // The morning after the dream: a name, new clothes, and the road to Wasteland.
 #include <array>
 
-#include "interaction/prose.h"
+#include "core/prose.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {

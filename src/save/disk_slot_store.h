@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "save/slot_store.h"
+#include "core/slot_store.h"
 
 namespace vantrell {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "save/save_file.h"
-#include "shell/choice.h"
-#include "shell/game_end.h"
+#include "core/choice.h"
+#include "core/game_end.h"
 #include "world/locations.h"
 
 namespace vantrell {

@@ -1,7 +1,7 @@
 // The save and load menus with their three slots.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

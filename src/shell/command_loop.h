@@ -1,7 +1,7 @@
 // The command prompt and its dispatch table.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "combat/fight.h"
-#include "shell/choice.h"
-#include "shell/game_end.h"
-#include "shell/screens.h"
+#include "core/choice.h"
+#include "core/game_end.h"
+#include "core/end_screens.h"
 
 namespace vantrell {
 

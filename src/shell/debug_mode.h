@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/command_loop.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/weapons.h"
-#include "shell/text_block.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

@@ -1,7 +1,7 @@
 // The inventory screen.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "interaction/scenes.h"
-#include "shell/choice.h"
+#include "core/choice.h"
 #include "shell/command_loop.h"
-#include "shell/game_end.h"
+#include "core/game_end.h"
+#include "core/end_screens.h"
 #include "shell/screens.h"
 
 namespace vantrell {
@@ -84,6 +85,7 @@ void mainMenu(Game& game) {
             if (key == "1") {
                 newGame(game.state);
                 openingScene(game);
+                commandLoop(game, false);
             } else if (key == "2") {
                 newGame(game.state);
                 commandLoop(game, true);

@@ -2,7 +2,7 @@
 #include "world/encounters.h"
 
 #include "combat/fight.h"
-#include "shell/screens.h"
+#include "core/end_screens.h"
 
 namespace vantrell {
 

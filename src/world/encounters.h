@@ -1,7 +1,7 @@
 // Fights and scenes that some moves set off.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/screens.h"
+#include "core/end_screens.h"
 
 namespace vantrell {
 

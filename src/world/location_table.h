@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/game.h"
-#include "shell/text_block.h"
+#include "core/game.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

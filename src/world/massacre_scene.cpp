@@ -1,7 +1,7 @@
 // The scene that closes the demo: the Forgiven slaughtered, and the way into VizAru.
 #include <array>
 
-#include "shell/text_block.h"
+#include "core/text_block.h"
 #include "world/encounters.h"
 
 namespace vantrell {

@@ -1,7 +1,7 @@
 // The movement graph: forward, back, left and right from every location.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace vantrell {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "shell/screens.h"
-#include "shell/text_block.h"
+#include "core/end_screens.h"
+#include "core/text_block.h"
 #include "world/encounters.h"
 #include "world/movement.h"
 

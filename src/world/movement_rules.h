@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/game.h"
+#include "core/game.h"
 #include "world/movement_table.h"
 
 namespace vantrell {

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "shell/clock.h"
-#include "shell/game.h"
-#include "shell/game_end.h"
+#include "fixed_clock.h"
+#include "core/game.h"
+#include "core/game_end.h"
 #include "shell/main_menu.h"
-#include "shell/scripted_console.h"
+#include "scripted_console.h"
 
 namespace vantrell::testing {
 

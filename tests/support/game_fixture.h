@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "memory_slot_store.h"
-#include "shell/clock.h"
-#include "shell/game.h"
-#include "shell/game_end.h"
-#include "shell/scripted_console.h"
+#include "fixed_clock.h"
+#include "core/game.h"
+#include "core/game_end.h"
+#include "scripted_console.h"
 
 namespace vantrell::testing {
 

@@ -1,4 +1,4 @@
-#include "shell/choice.h"
+#include "core/choice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/terminal_codes.h"
+#include "terminal/codes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,13 +1,13 @@
 // The game context: everything a handler works on, owned in one place.
 #pragma once
 
-#include "combat/enemy_stats.h"
-#include "combat/random.h"
-#include "combat/weapon_stats.h"
-#include "save/slot_store.h"
-#include "shell/clock.h"
-#include "shell/console.h"
-#include "shell/game_state.h"
+#include "core/enemy_stats.h"
+#include "core/random.h"
+#include "core/weapon_stats.h"
+#include "core/slot_store.h"
+#include "core/clock.h"
+#include "core/console.h"
+#include "core/game_state.h"
 
 namespace vantrell {
 

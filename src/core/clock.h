@@ -16,14 +16,4 @@ public:
     std::int64_t nowSeconds() const override;
 };
 
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(std::int64_t seconds) : seconds_(seconds) {}
-    std::int64_t nowSeconds() const override { return seconds_; }
-    void set(std::int64_t seconds) { seconds_ = seconds; }
-
-private:
-    std::int64_t seconds_;
-};
-
 }  // namespace vantrell

@@ -1,6 +1,6 @@
-#include "shell/scripted_console.h"
+#include "scripted_console.h"
 
-#include "shell/game_end.h"
+#include "core/game_end.h"
 
 namespace vantrell {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/slot_store.h"
+#include "core/slot_store.h"
 
 namespace vantrell::testing {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/game_state.h"
-#include "shell/scripted_console.h"
+#include "core/console.h"
+#include "core/game_state.h"
+#include "scripted_console.h"
 
 namespace vantrell::testing {
 

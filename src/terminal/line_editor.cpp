@@ -1,4 +1,4 @@
-#include "shell/terminal_line_editor.h"
+#include "terminal/line_editor.h"
 
 #ifdef VANTRELL_LINE_EDITING
 #include <editline/readline.h>

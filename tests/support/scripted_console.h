@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
+#include "core/console.h"
 
 namespace vantrell {
 

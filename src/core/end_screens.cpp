@@ -1,6 +1,6 @@
 // The screens that end a game, and the check that turns a lost fight into one.
-#include "shell/game_end.h"
-#include "shell/screens.h"
+#include "core/game_end.h"
+#include "core/end_screens.h"
 
 namespace vantrell {
 

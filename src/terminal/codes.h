@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/console.h"
+#include "core/console.h"
 
 namespace vantrell {
 

@@ -1,4 +1,4 @@
-#include "shell/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "shell/game_end.h"
-#include "shell/terminal_codes.h"
+#include "core/game_end.h"
+#include "terminal/codes.h"
 
 namespace vantrell {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/terminal_line_editor.h"
-#include "shell/terminal_modes.h"
+#include "core/console.h"
+#include "terminal/line_editor.h"
+#include "terminal/modes.h"
 
 namespace vantrell {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "shell/console.h"
-#include "shell/text_block.h"
+#include "core/console.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 

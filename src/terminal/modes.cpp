@@ -1,4 +1,4 @@
-#include "shell/terminal_modes.h"
+#include "terminal/modes.h"
 
 #include <signal.h>
 #include <termios.h>
