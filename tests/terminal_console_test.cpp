@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/game_end.h"
 
@@ -105,6 +109,108 @@ TEST_F(TerminalConsoleTest, FromAPipeWordsAndKeysShareOneStream) {
     EXPECT_EQ(written, "Command: examine\n\fObject: door\n");
     close(in[0]);
     close(out[0]);
+}
+
+// The output on a socket that keeps every write a message of its own, so that each write can
+// be told apart; the input on a pipe this test feeds.
+class CountingWrites : public TerminalConsoleTest {
+protected:
+    void SetUp() override {
+        TerminalConsoleTest::SetUp();
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out), 0);
+    }
+    void TearDown() override {
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            if (fd >= 0) close(fd);
+        TerminalConsoleTest::TearDown();
+    }
+    // Every write made so far, in order.
+    std::vector<std::string> writes() {
+        std::vector<std::string> all;
+        for (;;) {
+            std::string message(64 * 1024, '\0');
+            const ssize_t n = recv(out[0], message.data(), message.size(), MSG_DONTWAIT);
+            if (n < 0) return all;
+            message.resize(std::size_t(n));
+            all.push_back(message);
+        }
+    }
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+};
+
+TEST_F(CountingWrites, OutputWaitsUntilTheGameMustWaitForInput) {
+    TerminalConsole console(in[0], out[1]);
+    std::string word;
+    console.writeLine("first screen");
+    console.clearScreen();
+    console.writeText("Command: ");
+    EXPECT_TRUE(writes().empty());
+    send(in[1], "look north\n1");
+    console.readWord(word);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"first screen\n\fCommand: "}));
+    // Typed ahead: nothing is written while the game need not wait.
+    console.writeText("Command: ");
+    console.readWord(word);
+    EXPECT_EQ(word, "north");
+    console.pauseAndClear();
+    console.writeLine("last line");
+    EXPECT_TRUE(writes().empty());
+    close(in[1]);
+    in[1] = -1;
+    EXPECT_THROW(console.readKey(), ProgramExit);
+    EXPECT_EQ(writes(), (std::vector<std::string>{
+                            "look\nCommand: north\nPress any key to continue . . .\n\flast line\n"}));
+}
+
+TEST_F(CountingWrites, WhatIsLeftIsWrittenOnTheWayOut) {
+    {
+        TerminalConsole console(in[0], out[1]);
+        console.writeText("GAME OVER");
+    }
+    EXPECT_EQ(writes(), (std::vector<std::string>{"GAME OVER"}));
+}
+
+TEST_F(CountingWrites, ALongScriptIsAnsweredInLargeWrites) {
+    TerminalConsole console(in[0], out[1]);
+    const std::string line(79, 'x');
+    const int lines = 2000;
+    for (int i = 0; i < lines; ++i) console.writeLine(line);
+    console.clearScreen();
+    // Each write as full as whole lines make it; the rest waits for the next one.
+    const std::vector<std::string> written = writes();
+    EXPECT_EQ(written.size(), lines * (line.size() + 1) / OutputBuffer::capacity);
+    for (const std::string& w : written) {
+        EXPECT_LE(w.size(), OutputBuffer::capacity);
+        EXPECT_GT(w.size(), OutputBuffer::capacity - line.size() - 1);
+    }
+}
+
+// A signal that ends the game comes only once what was written before it is out.
+std::atomic<ssize_t> bytesOutAtSignal{-1};
+int signalSocket = -1;
+void noteBytesOut(int) {
+    char peek[256];
+    bytesOutAtSignal = recv(signalSocket, peek, sizeof peek, MSG_DONTWAIT | MSG_PEEK);
+}
+
+TEST_F(CountingWrites, ASignalWaitsForTheOutputBeforeIt) {
+    struct sigaction noting {}, before {};
+    noting.sa_handler = noteBytesOut;
+    sigaction(SIGTERM, &noting, &before);
+    signalSocket = out[0];
+    bytesOutAtSignal = -1;
+    {
+        TerminalConsole console(in[0], out[1]);
+        console.writeLine("The guard fires.");
+        raise(SIGTERM);
+        EXPECT_EQ(bytesOutAtSignal, -1);
+        send(in[1], "x");
+        EXPECT_EQ(console.readKey(), "x");
+        EXPECT_EQ(bytesOutAtSignal, ssize_t(std::string_view("The guard fires.\n").size()));
+    }
+    sigaction(SIGTERM, &before, nullptr);
 }
 
 // A save file's strings are shown as they are; a crafted one must not reach the terminal

@@ -26,7 +26,7 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output)
-    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {
+    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input), pending_(output) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
@@ -71,14 +71,13 @@ void TerminalConsole::writeLine(std::string_view text) {
         put(text);
     else
         put(printableText(text));
-    pending_ += '\n';
     openLine_.clear();
-    flush();
+    openLineShown_ = false;
+    put("\n");
+    openLineAt_ = pending_.size();
 }
 
 void TerminalConsole::readWord(std::string& target) {
-    // The editor shows the prompt itself, and only if the word has still to be typed.
-    if (!editor_) flush();
     dropReadInput();
     for (;;) {
         while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
@@ -98,7 +97,6 @@ void TerminalConsole::readWord(std::string& target) {
 }
 
 std::string TerminalConsole::readKey() {
-    flush();
     return modes_.active() ? readTerminalKey() : readStreamKey();
 }
 
@@ -158,28 +156,25 @@ void TerminalConsole::endOfInput() {
 }
 
 void TerminalConsole::put(std::string_view bytes) {
-    if (modes_.takeResumed() && outputIsTerminal_ && colorShown_) pending_ += sgrFor(color_);
-    pending_ += bytes;
+    if (!pending_.hasRoomFor(bytes.size())) flush();
+    pending_.put(bytes);
 }
 
+// Only where the game is about to wait for the player, and on the way out.
 void TerminalConsole::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;  // the game goes on as if it had been shown
-        }
-    }
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
-    pending_.clear();
+    // After a stop and resume the shell may have changed the colours the output starts in.
+    const bool showColor = modes_.takeResumed() && outputIsTerminal_ && colorShownAtFlush_;
+    pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
     openLineAt_ = 0;
+    colorAtFlush_ = color_;
+    colorShownAtFlush_ = colorShown_;
 }
 
 // Appends what the next read gives; false at the end of input.
 bool TerminalConsole::readMore() {
     if (editor_) return readEditedLine();
+    flush();
     // A canonical terminal read returns one line; the kernel keeps lines below this size.
     char chunk[4096];
     for (;;) {
@@ -196,8 +191,8 @@ bool TerminalConsole::readMore() {
 // already, the editor writes it over itself.
 bool TerminalConsole::readEditedLine() {
     const std::string prompt = editorPrompt();
-    pending_.resize(openLineAt_);
-    if (openLineShown_) pending_ += '\r';
+    pending_.truncate(openLineAt_);
+    if (openLineShown_) put("\r");
     flush();
     std::optional<std::string> line;
     {
@@ -231,6 +226,7 @@ void TerminalConsole::dropReadInput() {
 
 // One byte of a key press: waits at most `timeoutMs` (forever if negative).
 int TerminalConsole::readByte(int timeoutMs) {
+    flush();
     if (timeoutMs >= 0) {
         pollfd ready{input_, POLLIN, 0};
         int n;

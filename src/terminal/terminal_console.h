@@ -9,6 +9,7 @@
 #include "core/console.h"
 #include "terminal/line_editor.h"
 #include "terminal/modes.h"
+#include "terminal/output_buffer.h"
 
 namespace vantrell {
 
@@ -58,9 +59,12 @@ private:
     bool outputIsTerminal_;
     TerminalModes modes_;
 
-    std::string pending_;  // output not yet written
+    OutputBuffer pending_;  // output not yet written
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
+    // The colour in force where the pending output starts, for a resume to show it again.
+    Attribute colorAtFlush_ = color::highlight;
+    bool colorShownAtFlush_ = false;
     std::vector<Span> openLine_;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;

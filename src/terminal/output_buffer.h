@@ -1,0 +1,55 @@
+// The game's output, gathered until the game must wait for the player and then written at
+// once: a screen arrives as one write, and a script read from a file is answered in a few
+// large ones.
+#pragma once
+
+#include <signal.h>
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace vantrell {
+
+class OutputBuffer {
+public:
+    // Enough for several screens: it fills only when nothing waits for the player.
+    static constexpr std::size_t capacity = 32 * 1024;
+
+    explicit OutputBuffer(int fd);
+    ~OutputBuffer();  // writes what is left
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    std::size_t size() const { return size_; }
+    bool hasRoomFor(std::size_t bytes) const { return bytes <= capacity - size_; }
+
+    // Where there is no room, all that was put goes out first.
+    void put(std::string_view bytes) {
+        if (!signalsHeld_) holdEndingSignals();
+        if (!hasRoomFor(bytes.size())) return putAfterFlush(bytes);
+        std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+    // Takes back what was put after the first `size` bytes.
+    void truncate(std::size_t size) { size_ = size < size_ ? size : size_; }
+    // Writes `first`, then all that was put, in one write where they fit.
+    void flush(std::string_view first = {});
+
+private:
+    void putAfterFlush(std::string_view bytes);
+    void writeAll(std::string_view bytes);
+    void holdEndingSignals();
+    void releaseEndingSignals();
+
+    int fd_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    // While output waits here, the signals that end the game wait too: one that comes then
+    // acts only once everything written before it is out.
+    bool signalsHeld_ = false;
+    sigset_t maskBefore_{};
+};
+
+}  // namespace vantrell
