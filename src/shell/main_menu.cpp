@@ -32,23 +32,35 @@ constexpr std::array<Glyph, 8> titleGlyphs{{
 constexpr std::string_view bannerIndent = "             ";  // 13 columns
 constexpr std::string_view letterGap = "  ";
 
-std::string bannerRow(std::size_t row) {
-    std::string cells(bannerIndent);
+// One banner row as the terminal shows it, built by the compiler. The blue background must
+// stop at the last block, so the row ends there.
+struct BannerRow {
+    std::array<char, 128> bytes{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+consteval BannerRow bannerRow(std::size_t row) {
+    std::array<char, 64> cells{};
+    std::size_t width = 0;
+    auto add = [&](std::string_view part) {
+        for (char c : part) cells[width++] = c;
+    };
+    add(bannerIndent);
     for (std::size_t i = 0; i < titleGlyphs.size(); ++i) {
-        if (i > 0) cells += letterGap;
-        cells += titleGlyphs[i][row];
+        if (i > 0) add(letterGap);
+        add(titleGlyphs[i][row]);
     }
-    // The blue background must stop at the last block.
-    cells.erase(cells.find_last_not_of(' ') + 1);
-    std::string out;
-    for (char cell : cells) {
-        if (cell == '#')
-            out += blockChar;
-        else
-            out += ' ';
+    while (cells[width - 1] == ' ') --width;
+    BannerRow out;
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::string_view cell = cells[i] == '#' ? blockChar : std::string_view(" ");
+        for (char c : cell) out.bytes[out.size++] = c;
     }
     return out;
 }
+
+constexpr std::array<BannerRow, 5> bannerRows{bannerRow(0), bannerRow(1), bannerRow(2), bannerRow(3), bannerRow(4)};
 
 constexpr std::array<std::string_view, 7> menuLines{
     "                                 Main Menu",
@@ -67,7 +79,7 @@ void drawMainMenu(Game& game) {
     console.clearScreen();
     console.setColor(color::heading);
     console.writeLine();
-    for (std::size_t row = 0; row < titleGlyphs[0].size(); ++row) console.writeLine(bannerRow(row));
+    for (const BannerRow& row : bannerRows) console.writeLine(row.view());
     console.writeLine();
     console.writeLine("                                    0.0121b                           ");
     console.writeText("                                 DEMO Version                                   ");
