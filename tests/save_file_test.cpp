@@ -194,6 +194,15 @@ std::string midGameFileWith(std::size_t index, std::optional<std::string> text) 
     return out;
 }
 
+// A save file's strings reach the screen; a crafted one must not reach the terminal as a
+// control sequence.
+TEST(SaveFile, ShowsControlBytesInItsStringsAsQuestionMarks) {
+    const std::size_t item1Line = 14;
+    const GameState state = loaded(midGameFileWith(item1Line, scrambleText("\x1b]0;owned\x07Lighter\x7f")));
+    EXPECT_EQ(state.item1, "?]0;owned?Lighter?");
+    EXPECT_EQ(state.item2, "Phone");
+}
+
 struct DamagedFile {
     const char* what;
     std::string contents;

@@ -1,6 +1,7 @@
 // The terminal's colour sequences, the reading of key presses from their bytes, and the
 // check that game text holds no control byte.
 #include "terminal/codes.h"
+#include "core/printable.h"
 
 #include <gtest/gtest.h>
 

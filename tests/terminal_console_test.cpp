@@ -213,19 +213,19 @@ TEST_F(CountingWrites, ASignalWaitsForTheOutputBeforeIt) {
     sigaction(SIGTERM, &before, nullptr);
 }
 
-// A save file's strings are shown as they are; a crafted one must not reach the terminal
-// as a control sequence.
-TEST_F(OnATerminal, ControlBytesInGameTextNeverReachTheTerminal) {
+// A typed word reaches the screen (echoed from a pipe, or named back by the game); a crafted
+// one must not reach the terminal as a control sequence.
+TEST_F(CountingWrites, ControlBytesInATypedWordAreShownAsQuestionMarks) {
     {
-        TerminalConsole console(slave, slave);
-        console.writeText("Place: ");
-        console.writeText("\x1b[8m");
-        console.writeLine("\x1b]0;owned\x07\x1b[2Jx\ty\x7f");
+        TerminalConsole console(in[0], out[1]);
+        std::string word;
+        send(in[1], "\x1b]0;owned\x07\x1b[2Jx\x7f north\n");
+        console.readWord(word);
+        EXPECT_EQ(word, "?]0;owned??[2Jx?");
+        console.readWord(word);
+        EXPECT_EQ(word, "north");
     }
-    std::string written(512, '\0');
-    written.resize(std::size_t(read(master, written.data(), written.size())));
-    EXPECT_NE(written.find("Place: ?[8m?]0;owned??[2Jx?y?"), std::string::npos) << written;
-    EXPECT_EQ(written.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"?]0;owned??[2Jx?\nnorth\n"}));
 }
 
 }  // namespace

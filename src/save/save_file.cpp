@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/printable.h"
+
 namespace vantrell {
 
 namespace {
@@ -151,6 +153,7 @@ void readSave(std::string_view contents, GameState& state) {
     for (std::string GameState::*field : stringLines) {
         const auto word = cursor.word();
         state.*field = word ? scrambleText(*word) : std::string();
+        makePrintable(state.*field);  // shown on the screen as it is
     }
 }
 

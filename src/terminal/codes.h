@@ -24,12 +24,6 @@ namespace vantrell {
 
 std::string sgrFor(Attribute attribute);
 
-// Game text with every control byte shown as '?': strings read from a save file reach the
-// screen too, and none of their bytes may act on the terminal.
-std::string printableText(std::string_view text);
-// Whether `text` has no control byte and can be shown as it is.
-bool isPrintable(std::string_view text);
-
 // `sequence` marked for a line editor's prompt as taking no room on the screen.
 std::string hiddenInPrompt(std::string_view sequence);
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/game_end.h"
+#include "core/printable.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -55,9 +56,9 @@ void TerminalConsole::pauseAndClear() {
     clearScreen();
 }
 
-// Game text is nearly always printable as it is, and then it is not copied.
+// Game text is shown as it is: the game's own is checked by the compiler, and text from
+// outside is checked where it comes in.
 void TerminalConsole::writeText(std::string_view text) {
-    if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
     if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
@@ -67,10 +68,7 @@ void TerminalConsole::writeText(std::string_view text) {
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    if (isPrintable(text))
-        put(text);
-    else
-        put(printableText(text));
+    put(text);
     openLine_.clear();
     openLineShown_ = false;
     put("\n");
@@ -92,6 +90,8 @@ void TerminalConsole::readWord(std::string& target) {
     }
     target = typed_.substr(typedPos_, end - typedPos_);
     typedPos_ = end;
+    // No word of the game holds a control byte, so shown as '?' it still matches none.
+    makePrintable(target);
     // Nothing echoed the word as it came in, so show it as the terminal would have.
     if (!modes_.active()) writeLine(target);
 }
