@@ -32,6 +32,14 @@ public:
         std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
     }
+    // `text` and a line end, where there is room for both.
+    void putLine(std::string_view text) {
+        if (!signalsHeld_) holdEndingSignals();
+        char* at = data_.get() + size_;
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '\n';
+        size_ += text.size() + 1;
+    }
     // Takes back what was put after the first `size` bytes.
     void truncate(std::size_t size) { size_ = size < size_ ? size : size_; }
     // Writes `first`, then all that was put, in one write where they fit.

@@ -68,10 +68,14 @@ void TerminalConsole::writeText(std::string_view text) {
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    put(text);
     openLine_.clear();
     openLineShown_ = false;
-    put("\n");
+    if (!pending_.hasRoomFor(text.size() + 1)) {
+        put(text);
+        put("\n");
+    } else {
+        pending_.putLine(text);
+    }
     openLineAt_ = pending_.size();
 }
 
