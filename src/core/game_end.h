@@ -12,7 +12,8 @@ struct ProgramExit {
     int status = 0;
 };
 
-[[noreturn]] inline void endGame() { throw GameEnded{}; }
+// Thrown from the caller's own frame: one frame fewer for the unwinder to walk.
+[[noreturn, gnu::always_inline]] inline void endGame() { throw GameEnded{}; }
 [[noreturn]] inline void exitProgram(int status) { throw ProgramExit{status}; }
 
 }  // namespace vantrell
