@@ -223,7 +223,9 @@ std::string TerminalConsole::editorPrompt() const {
     return prompt;
 }
 
+// Only once the read part is long, so that a long script is not moved down at every word.
 void TerminalConsole::dropReadInput() {
+    if (typedPos_ < typed_.size() && typedPos_ < 4096) return;
     typed_.erase(0, typedPos_);
     typedPos_ = 0;
 }
