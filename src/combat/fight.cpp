@@ -6,30 +6,28 @@
 #include "combat/enemies.h"
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
+#include "core/line_text.h"
 
 namespace vantrell {
 
 namespace {
-
-// Like printf's %*d: padded on the left, a wider number printed whole.
-std::string rightAligned(std::int32_t value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
-    return digits;
-}
 
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
     console.writeText("Health: ");
     if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine(std::to_string(s.health));
+    console.writeLine((LineText() << s.health).view());
     console.setColor(color::normal);
-    console.writeLine("Armor: " + std::to_string(s.armor));
-    console.writeLine("Primary Ammo: " + rightAligned(s.primaryAmmo, 4) +
-                      "      Primary Clips: " + rightAligned(s.primaryClips, 2));
-    console.writeLine("Secondary Ammo: " + rightAligned(s.secondaryAmmo, 4) +
-                      "    Secondary Clips: " + rightAligned(s.secondaryClips, 2));
+    console.writeLine((LineText() << "Armor: " << s.armor).view());
+    LineText primary;
+    primary << "Primary Ammo: ";
+    primary.padded(s.primaryAmmo, 4) << "      Primary Clips: ";
+    console.writeLine(primary.padded(s.primaryClips, 2).view());
+    LineText secondary;
+    secondary << "Secondary Ammo: ";
+    secondary.padded(s.secondaryAmmo, 4) << "    Secondary Clips: ";
+    console.writeLine(secondary.padded(s.secondaryClips, 2).view());
     console.writeLine();
     console.writeLine("1. Fire Primary Weapon     6. Reload Primary Weapon");
     console.writeLine("2. Fire Secondary Weapon   7. Reload Secondary Weapon");
