@@ -62,8 +62,8 @@ void enemyTurn(FightRound& round) {
 
 }  // namespace
 
-std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, std::int32_t damageType) {
-    if (armor > 0 && damageType == 0) {
+std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType) {
+    if (armor > 0 && damageType == DamageType::absorbable) {
         armor -= 5;
         return damage / 5;  // a fifth of the hit, truncated toward zero
     }
