@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "combat/enemies.h"
+#include "combat/fight_menu.h"
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
+#include "core/text_block.h"
 
 namespace vantrell {
 
@@ -31,11 +33,7 @@ void writeStatus(Game& game) {
     console.writeLine("Secondary Ammo: " + rightAligned(s.secondaryAmmo, 4) +
                       "    Secondary Clips: " + rightAligned(s.secondaryClips, 2));
     console.writeLine();
-    console.writeLine("1. Fire Primary Weapon     6. Reload Primary Weapon");
-    console.writeLine("2. Fire Secondary Weapon   7. Reload Secondary Weapon");
-    console.writeLine("3. Duck and Cover");
-    console.writeLine("4. Item");
-    console.writeLine("5. Examine");
+    writeLines(console, fightMenu);
 }
 
 void enemyTurn(FightRound& round) {

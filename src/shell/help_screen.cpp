@@ -1,8 +1,9 @@
 // The two instruction pages, shown from the main menu and by "help".
 #include <array>
 
-#include "shell/screens.h"
+#include "combat/fight_menu.h"
 #include "core/text_block.h"
+#include "shell/screens.h"
 
 namespace vantrell {
 
@@ -33,14 +34,6 @@ constexpr std::array<std::string_view, 2> combatIntro{
     "of one of the combat commands below:",
 };
 
-constexpr std::array<std::string_view, 5> combatMenu{
-    "1. Fire Primary Weapon     6. Reload Primary Weapon",
-    "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
-    "3. Duck and Cover",
-    "4. Item",
-    "5. Examine",
-};
-
 constexpr std::array<std::string_view, 6> combatNotes{
     "Firing a weapon needs ammunition in its clip; an empty gun makes a poor club.",
     "Reloading needs a spare clip, and whatever was left in the old clip is lost.",
@@ -64,7 +57,7 @@ void showHelp(Game& game) {
     writeHeading(console, "Combat Instructions", "===================");
     writeLines(console, combatIntro);
     console.writeLine();
-    writeLines(console, combatMenu);
+    writeLines(console, fightMenu);
     console.writeLine();
     writeLines(console, combatNotes);
     console.pauseAndClear();

@@ -1,12 +1,9 @@
 #include "scripted_console.h"
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 
 namespace vantrell {
-
-namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-}  // namespace
 
 std::string ScriptedConsole::Line::text() const {
     std::string out;
