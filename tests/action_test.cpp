@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 #include "interaction/action_rules.h"
+#include "interaction/examine_objects.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
 
@@ -157,17 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A mistyped key in a row would never match, and only a player at that place would notice.
 TEST(RuleTables, EveryRowNamesKnownPlacesAndDoesSomething) {
-    for (auto rules : {actionRules(), talkRules()}) {
+    for (auto rules : {examineRules(), actionRules(), talkRules()}) {
         for (const RuleRow& row : rules) {
-            EXPECT_NE(row.run, nullptr) << row.at << " / " << row.words;
-            std::string_view keys = row.at;
-            while (!keys.empty()) {
-                const std::size_t end = keys.find(' ');
-                const std::string_view key = keys.substr(0, end);
+            const std::string_view firstWord = row.words.empty() ? "every word" : row.words.front();
+            EXPECT_NE(row.run, nullptr) << firstWord;
+            for (std::string_view key : row.at) {
                 // The start of a new game is a key without a row of its own.
-                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << '"';
-                keys = end == std::string_view::npos ? std::string_view{} : keys.substr(end + 1);
+                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << "\" / " << firstWord;
             }
+            for (std::string_view word : row.words) EXPECT_FALSE(word.empty()) << '"' << firstWord << '"';
         }
     }
 }

@@ -122,16 +122,12 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"", "ladder", nullptr, nothing}));
 // clang-format on
 
-// A mistyped key or a row without words would never answer, and no play would show it.
-TEST(ExamineObjects, EveryRowNamesKnownPlacesAndWords) {
-    for (const LocationObject& row : locationObjects()) {
-        EXPECT_FALSE(row.at[0].empty());
-        EXPECT_FALSE(row.words[0].empty()) << row.at[0];
-        for (std::string_view key : row.at) {
-            if (!key.empty()) {
-                EXPECT_TRUE(isLocationKey(key)) << key;
-            }
-        }
+// Examine answers only at named places and to named words; the keys themselves are
+// checked with the action and talk rules.
+TEST(ExamineObjects, EveryRowNamesItsPlacesAndWords) {
+    for (const RuleRow& row : examineRules()) {
+        EXPECT_FALSE(row.at.empty());
+        EXPECT_FALSE(row.words.empty()) << row.at.front();
     }
 }
 

@@ -13,7 +13,7 @@
 #include "interaction/scenes.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
+#include "core/story.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -22,24 +22,20 @@ namespace {
 
 namespace text = actionText;
 
-constexpr std::string_view wasteland =
-    "wasteintroa wasteintrob wasteintroc wasteintrod wastemil wasteshop wastecapa wastecapb wasteopen";
-
-void moveTo(Game& game, std::string_view key) {
-    game.state.location = std::string(key);
-    describeLocation(game);
-}
+constexpr Names wasteland =
+    places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod", "wastemil", "wasteshop", "wastecapa",
+           "wastecapb", "wasteopen">;
 
 void fightStep(Game& game, const std::string& enemyName) { checkDeath(game, fight(game, enemyName)); }
 
 void callHelen(Game& game) {
     Console& console = game.console;
     writeLines(console, text::callHelen);
-    if (listHolds(wasteland, game.state.location)) {
+    if (covers(wasteland, game.state.location)) {
         writeLines(console, text::stillInWasteland);
-    } else if (game.state.alarm == 3) {
+    } else if (pastWasteland(game.state)) {
         writeLines(console, text::inTheSewer);
-    } else if (game.state.alarm == 1) {
+    } else if (alarmSounding(game.state)) {
         writeLines(console, text::alarmOffLine);
         game.state.alarm = 0;
         console.writeLine("   The alarm is silenced.");
@@ -82,9 +78,8 @@ void useKey(Game& game) {
 
 void openLabDoor(Game& game) {
     game.console.writeLine("You open the door and step across the threshold.");
-    game.state.location = "security";
     game.console.pauseAndClear();
-    describeLocation(game);
+    moveTo(game, "security");
 }
 
 void disableAlarm(Game& game) {
@@ -270,111 +265,109 @@ void throwSwitch(Game& game) {
     game.state.location = "deadend1";
 }
 
-bool hasPass(const GameState& s) { return s.item2 == "PSC-Pass"; }
-
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. A med-hypo, anywhere, when it can help.
-    {.at = anywhere, .words = "hypo", .when = [](const GameState& s) { return s.medHypos > 0 && s.health != 100; },
+    {.at = anywhere, .words = words<"hypo">, .when = hypoCanHelp,
      .run = useMedHypo},
     // 2. The phone, anywhere.
-    {.at = anywhere, .words = "phone", .when = [](const GameState& s) { return s.item2 == "Phone"; },
+    {.at = anywhere, .words = words<"phone">, .when = phoneHeld,
      .run = callHelen},
     // 3. The key, anywhere.
-    {.at = anywhere, .words = "key", .when = [](const GameState& s) { return s.item1 == "Key" || s.item2 == "Key"; },
+    {.at = anywhere, .words = words<"key">, .when = keyHeld,
      .run = useKey},
     // 4. The lab door.
-    {.at = "intro", .words = "door", .run = openLabDoor},
+    {.at = places<"intro">, .words = words<"door">, .run = openLabDoor},
     // 5. The security station: every word.
-    {.at = "security", .words = "alarm",     .run = disableAlarm},
-    {.at = "security", .words = "computers", .run = [](Game& g) { writeLines(g.console, text::computerGame); }},
-    {.at = "security", .words = everyWord,   .run = cannotInteract},
+    {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
+    {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
+    {.at = places<"security">, .words = everyWord,   .run = cannotInteract},
     // 6. The recreation room: every word. The guard can be knocked out again and again.
-    {.at = "recroom", .words = "guard",   .run = knockOutGuard},
-    {.at = "recroom", .words = "weights", .run = answer<"You have no time to work out.">},
-    {.at = "recroom", .words = everyWord, .run = cannotInteract},
+    {.at = places<"recroom">, .words = words<"guard">,   .run = knockOutGuard},
+    {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
+    {.at = places<"recroom">, .words = everyWord, .run = cannotInteract},
     // 7. The elevator.
-    {.at = "elevator", .words = "controls", .run = elevatorSequence},
+    {.at = places<"elevator">, .words = words<"controls">, .run = elevatorSequence},
     // 8. Down into the first sewer.
-    {.at = "shalla shallb", .words = "ladder", .run = descendLadder},
+    {.at = places<"shalla", "shallb">, .words = words<"ladder">, .run = descendLadder},
     // 9. Up to the subway.
-    {.at = "sewerea sewereb sewerec", .words = "ladder", .run = ascendLadder},
+    {.at = places<"sewerea", "sewereb", "sewerec">, .words = words<"ladder">, .run = ascendLadder},
     // 10. The grates.
-    {.at = "deadend1 s5", .words = "grate", .run = answer<"It won't budge, and you can't get by.">},
+    {.at = places<"deadend1", "s5">, .words = words<"grate">, .run = say<"It won't budge, and you can't get by.">},
     // 11. The hatch with its keypad.
-    {.at = "sewerexit", .words = "ladder", .when = [](const GameState& s) { return s.civ == 1; },
+    {.at = places<"sewerexit">, .words = words<"ladder">, .when = keypadWorks,
      .run = tryHatchCode},
-    {.at = "sewerexit", .words = "ladder", .run = [](Game& g) { writeLines(g.console, text::keypadDamaged); }},
+    {.at = places<"sewerexit">, .words = words<"ladder">, .run = tell<text::keypadDamaged>},
     // 12. The corpse in the alley: every word; the rifle and the vest once each.
-    {.at = "surfacea surfaceb", .words = "hatch",  .run = answer<"It won't open.">},
-    {.at = "surfacea surfaceb", .words = "corpse", .run = answer<"The corpse falls over.">},
-    {.at = "surfacea surfaceb", .words = "rifle",  .when = [](const GameState& s) { return s.primaryWeapon != "AK"; },
+    {.at = places<"surfacea", "surfaceb">, .words = words<"hatch">,  .run = say<"It won't open.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = say<"The corpse falls over.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"rifle">,  .when = rifleOnCorpse,
      .run = takeRifle},
-    {.at = "surfacea surfaceb", .words = "vest",   .when = [](const GameState& s) { return s.armor == 0; },
+    {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,
      .run = takeVest},
-    {.at = "surfacea surfaceb", .words = everyWord, .run = cannotInteract},
+    {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
     // 13. The telephone booth.
-    {.at = "telephonea telephoneb", .words = "booth phone",
-     .run = answer<"You step into the booth, but the phone doesn't function.">},
+    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
+     .run = say<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
-    {.at = "blockade", .words = "guard", .when = [](const GameState& s) { return s.guard == 1; },
+    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost,
      .run = fightBlockadeGuard},
     // 15. The bum, while he is there.
-    {.at = "bumra bumrb", .words = "bum", .when = [](const GameState& s) { return s.civ == 1; },
+    {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere,
      .run = kickOrShoot},
     // 16. The queue at the Reassimilation Center.
-    {.at = "RACa RACb", .words = "line", .when = hasPass,
-     .run = answer<"You already have a pass. Why waste your time?">},
-    {.at = "RACa RACb", .words = "line", .run = joinQueue},
+    {.at = places<"RACa", "RACb">, .words = words<"line">, .when = passHeld,
+     .run = say<"You already have a pass. Why waste your time?">},
+    {.at = places<"RACa", "RACb">, .words = words<"line">, .run = joinQueue},
     // 17. The restroom: every word.
-    {.at = "bathroom", .words = "person", .when = [](const GameState& s) { return !hasPass(s); },
+    {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>,
      .run = takePersonsPass},
-    {.at = "bathroom", .words = "sink",                .run = answer<"   You wash your hands in the sink.">},
-    {.at = "bathroom", .words = "urinal stall toliet", .run = answer<"   You relieve yourself.">},
-    {.at = "bathroom", .words = everyWord,             .run = cannotInteract},
+    {.at = places<"bathroom">, .words = words<"sink">,                .run = say<"   You wash your hands in the sink.">},
+    {.at = places<"bathroom">, .words = words<"urinal", "stall", "toliet">, .run = say<"   You relieve yourself.">},
+    {.at = places<"bathroom">, .words = everyWord,             .run = cannotInteract},
     // 18. The officers; anywhere else the word does nothing at all.
-    {.at = "turna turnb turnc",     .words = "officer guard", .run = fightCheckpointOfficer},
-    {.at = "guardroada guardroadb", .words = "officer guard", .run = fightRoadOfficer},
-    {.at = anywhere,                .words = "officer guard", .run = sayNothing},
+    {.at = places<"turna", "turnb", "turnc">,     .words = words<"officer", "guard">, .run = fightCheckpointOfficer},
+    {.at = places<"guardroada", "guardroadb">, .words = words<"officer", "guard">, .run = fightRoadOfficer},
+    {.at = anywhere,                .words = words<"officer", "guard">, .run = sayNothing},
     // 19. The end of the road: every word.
-    {.at = "endofroad", .words = "fence",   .run = climbFence},
-    {.at = "endofroad", .words = "door",    .run = answer<"It is locked with a padlock.">},
-    {.at = "endofroad", .words = "padlock", .run = answer<"You need a key to unlock it.">},
-    {.at = "endofroad", .words = everyWord, .run = cannotInteract},
+    {.at = places<"endofroad">, .words = words<"fence">,   .run = climbFence},
+    {.at = places<"endofroad">, .words = words<"door">,    .run = say<"It is locked with a padlock.">},
+    {.at = places<"endofroad">, .words = words<"padlock">, .run = say<"You need a key to unlock it.">},
+    {.at = places<"endofroad">, .words = everyWord, .run = cannotInteract},
     // 20. The tent: every word.
-    {.at = "wastemil", .words = "fire",    .run = touchFire},
-    {.at = "wastemil", .words = "man",
-     .run = answer<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
-    {.at = "wastemil", .words = everyWord, .run = cannotInteract},
+    {.at = places<"wastemil">, .words = words<"fire">,    .run = touchFire},
+    {.at = places<"wastemil">, .words = words<"man">,
+     .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
+    {.at = places<"wastemil">, .words = everyWord, .run = cannotInteract},
     // 21. The town hall.
-    {.at = "wastecapa wastecapb", .words = "man",
-     .run = answer<"   You swing a punch and hit him in the chest.",
+    {.at = places<"wastecapa", "wastecapb">, .words = words<"man">,
+     .run = say<"   You swing a punch and hit him in the chest.",
                    "   'What do you want? Don't hit me, please!' he pleads.">},
     // 22. The shop.
-    {.at = "wasteshop", .words = "storekeeper",
-     .run = answer<"   He notices you are about to strike.",
+    {.at = places<"wasteshop">, .words = words<"storekeeper">,
+     .run = say<"   He notices you are about to strike.",
                    "   'Don't try anything,' the clerk says as he raises a shotgun.">},
     // 23. The open square: every word. The man can be robbed again and again.
-    {.at = "wasteopen", .words = "man",  .run = robLighter},
-    {.at = "wasteopen", .words = "girl", .run = [](Game& g) { writeLines(g.console, text::cannotHitGirl); }},
-    {.at = "wasteopen", .words = "guy",  .when = [](const GameState& s) { return s.guard == 1; },
+    {.at = places<"wasteopen">, .words = words<"man">,  .run = robLighter},
+    {.at = places<"wasteopen">, .words = words<"girl">, .run = tell<text::cannotHitGirl>},
+    {.at = places<"wasteopen">, .words = words<"guy">,  .when = guyStillPatient,
      .run = warnedByGuy},
-    {.at = "wasteopen", .words = "guy",     .run = guyPullsThePlug},
-    {.at = "wasteopen", .words = everyWord, .run = cannotInteract},
+    {.at = places<"wasteopen">, .words = words<"guy">,     .run = guyPullsThePlug},
+    {.at = places<"wasteopen">, .words = everyWord, .run = cannotInteract},
     // 24. The second sewer's ladders.
-    {.at = "sewer2a sewer2b sewer2c", .words = "ladder",
-     .run = answer<"   You climb the ladder, but the hatch at the top won't open.">},
+    {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">,
+     .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
     // 25. The rubble: every word. Each grenade blasts it again.
-    {.at = "srubblea", .words = "grenade", .when = [](const GameState& s) { return s.grenades > 0; },
+    {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld,
      .run = throwGrenade},
-    {.at = "srubblea", .words = "rubble",  .run = [](Game& g) { writeLines(g.console, text::rubbleTooHeavy); }},
-    {.at = "srubblea", .words = everyWord, .run = cannotInteract},
+    {.at = places<"srubblea">, .words = words<"rubble">,  .run = tell<text::rubbleTooHeavy>},
+    {.at = places<"srubblea">, .words = everyWord, .run = cannotInteract},
     // 26. The switch and the grate: every word, with examine's fallback.
-    {.at = "sconnect", .words = "switch",  .run = throwSwitch},
-    {.at = "sconnect", .words = "grate",   .run = answer<"  The grate won't budge. And you can't get around it.">},
-    {.at = "sconnect", .words = everyWord, .run = nothingImportant},
+    {.at = places<"sconnect">, .words = words<"switch">,  .run = throwSwitch},
+    {.at = places<"sconnect">, .words = words<"grate">,   .run = say<"  The grate won't budge. And you can't get around it.">},
+    {.at = places<"sconnect">, .words = everyWord, .run = nothingImportant},
     // 27. The VizAru office, beyond the demo: nothing at all.
-    {.at = "neogenea neogeneb", .words = everyWord, .run = sayNothing},
+    {.at = places<"neogenea", "neogeneb">, .words = everyWord, .run = sayNothing},
     // 28. Anything else is the handler's fallback.
 });
 // clang-format on

@@ -1,7 +1,7 @@
 // The dream in the sage's house: a name called out of the dark, and a woman's face.
 #include <array>
 
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 #include "core/choice.h"
 

@@ -5,7 +5,6 @@
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -47,10 +46,9 @@ void elevatorSequence(Game& game) {
     captureScene(game);
 
     // The Forgiven hand back the pistol with an extra clip and some hypos.
-    state.location = "subwaya";
     state.medHypos += 2;
     state.secondaryClips += 1;
-    describeLocation(game);
+    moveTo(game, "subwaya");
     // From here on the flag stands for the blockade's guard.
     state.guard = 1;
 }

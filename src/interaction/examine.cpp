@@ -56,13 +56,7 @@ void examine(Game& game) {
         console.writeLine(doorReply(state.location));
         return;
     }
-    for (const LocationObject& row : locationObjects()) {
-        if (listed(row.at, state.location) && listed(row.words, word) && (!row.when || row.when(state))) {
-            writeLines(console, row.reply.text());
-            return;
-        }
-    }
-    nothingImportant(game);
+    if (!runFirstRule(game, examineRules())) nothingImportant(game);
 }
 
 void nothingImportant(Game& game) { game.console.writeLine("Nothing important."); }

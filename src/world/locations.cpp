@@ -32,7 +32,7 @@ void describeLocation(Game& game) {
         console.writeLine("Invalid Location/Save game, quit to menu.");
         return;
     }
-    TextBlock lines = row->lines;
+    Lines lines = row->text;
     if (row->ending == nullptr) {
         writeLines(console, lines);
         return;
@@ -42,6 +42,11 @@ void describeLocation(Game& game) {
         console.writeText(lines.back());
     }
     row->ending(game);
+}
+
+void moveTo(Game& game, std::string_view key) {
+    game.state.location = key;
+    describeLocation(game);
 }
 
 }  // namespace vantrell

@@ -3,7 +3,6 @@
 
 #include "world/encounters.h"
 #include "world/locations.h"
-#include "world/movement_rules.h"
 #include "world/movement_table.h"
 
 namespace vantrell {
@@ -12,8 +11,7 @@ namespace {
 
 // The encounter comes after the description, so the player sees where he is first.
 void enter(Game& game, std::string_view key, Event event) {
-    game.state.location = key;
-    describeLocation(game);
+    moveTo(game, key);
     switch (event) {
         case Event::none:
             break;
@@ -44,7 +42,7 @@ void move(Game& game) {
             enter(game, cell->to, cell->event);
             break;
         case Cell::Kind::rule:
-            if (auto to = applyRule(game, cell->rule)) enter(game, *to, Event::none);
+            if (auto to = cell->rule(game)) moveTo(game, *to);
             break;
     }
 }
