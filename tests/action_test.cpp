@@ -4,7 +4,7 @@
 
 #include "game_fixture.h"
 #include "interaction/action_rules.h"
-#include "interaction/examine_objects.h"
+#include "interaction/examine_rules.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "game_fixture.h"
-#include "interaction/examine_objects.h"
+#include "interaction/examine_rules.h"
 #include "shell/command_loop.h"
 #include "world/locations.h"
 
@@ -122,13 +122,10 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"", "ladder", nullptr, nothing}));
 // clang-format on
 
-// Examine answers only at named places and to named words; the keys themselves are
-// checked with the action and talk rules.
-TEST(ExamineObjects, EveryRowNamesItsPlacesAndWords) {
-    for (const RuleRow& row : examineRules()) {
-        EXPECT_FALSE(row.at.empty());
-        EXPECT_FALSE(row.words.empty()) << row.at.front();
-    }
+// Examine has no catch-all row: every row names its words (the keys are checked with the
+// action and talk rules).
+TEST(ExamineRules, EveryRowNamesItsWords) {
+    for (const RuleRow& row : examineRules()) EXPECT_FALSE(row.words.empty());
 }
 
 using ExamineFromTheCommandLine = GameFixture;

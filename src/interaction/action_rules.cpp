@@ -38,7 +38,7 @@ void callHelen(Game& game) {
     } else if (alarmSounding(game.state)) {
         writeLines(console, text::alarmOffLine);
         game.state.alarm = 0;
-        console.writeLine("   The alarm is silenced.");
+        writeLines(console, text::alarmSilenced);
     } else {
         writeLines(console, text::noAlarm);
     }
@@ -53,7 +53,7 @@ void useKey(Game& game) {
     console.readWord(state.objectName);
     console.clearScreen();
     if (state.objectName != "door" && state.objectName != "padlock") {
-        console.writeLine("You can't use the Key with that.");
+        writeLines(console, text::keyFitsNothing);
     } else if (state.location == "endofroad") {
         sageScene(game);
         dreamScene(game);
@@ -70,20 +70,20 @@ void useKey(Game& game) {
         state.item2 = "none";
         moveTo(game, "wasteintroa");
     } else if (state.location == "RACa" || state.location == "RACb") {
-        console.writeLine("It doesn't fit its lock.");
+        writeLines(console, text::keyDoesNotFit);
     } else {
-        console.writeLine("There is no door.");
+        writeLines(console, text::noDoor);
     }
 }
 
 void openLabDoor(Game& game) {
-    game.console.writeLine("You open the door and step across the threshold.");
+    writeLines(game.console, text::throughTheLabDoor);
     game.console.pauseAndClear();
     moveTo(game, "security");
 }
 
 void disableAlarm(Game& game) {
-    game.console.writeLine("You disable the alarm.");
+    writeLines(game.console, text::alarmDisabled);
     writeLines(game.console, text::standDown);
     game.state.alarm = 0;
 }
@@ -99,13 +99,13 @@ void knockOutGuard(Game& game) {
 }
 
 void descendLadder(Game& game) {
-    game.console.writeLine("You descend the ladder into the sewer.");
+    writeLines(game.console, text::downTheLadder);
     game.console.pauseAndClear();
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
-    game.console.writeLine("You acsend the ladder.");
+    writeLines(game.console, text::upTheLadder);
     game.console.pauseAndClear();
     moveTo(game, "shallb");
 }
@@ -113,7 +113,7 @@ void ascendLadder(Game& game) {
 // One try per action, as often as the player likes.
 void tryHatchCode(Game& game) {
     Console& console = game.console;
-    console.writeLine("   You climb up the ladder and reach a hatch. Next to the hatch is keypad.");
+    writeLines(console, text::hatchWithKeypad);
     console.writeText("Password: ");
     console.readWord(game.state.objectName);
     console.clearScreen();
@@ -129,7 +129,7 @@ void tryHatchCode(Game& game) {
 }
 
 void takeRifle(Game& game) {
-    game.console.writeLine("You pick up the rifle.");
+    writeLines(game.console, text::pickUpRifle);
     game.console.writeLine();
     writeGain(game.console, "You gain an AK-74 Semi-Auto Rifle.");
     game.state.primaryWeapon = "AK";
@@ -138,14 +138,14 @@ void takeRifle(Game& game) {
 }
 
 void takeVest(Game& game) {
-    game.console.writeLine("You grab the Kevlar vest and put it on.");
+    writeLines(game.console, text::putOnVest);
     game.console.writeLine();
     writeGain(game.console, "You gain a Badly Damaged Kevlar Vest.");
     game.state.armor = 25;
 }
 
 void fightBlockadeGuard(Game& game) {
-    game.console.writeLine("You raise your weapon at the guard.");
+    writeLines(game.console, text::raiseWeaponAtGuard);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     game.state.guard = 0;
@@ -158,10 +158,10 @@ void fightBlockadeGuard(Game& game) {
 
 void kickOrShoot(Game& game) {
     Console& console = game.console;
-    console.writeLine("Kick or Shoot?");
+    writeLines(console, text::kickOrShoot);
     if (takeChoice(game, {"k", "s"}) == "k") {
         console.clearScreen();
-        console.writeLine("You kick him in side and he screams out in pain.");
+        writeLines(console, text::kickTheBum);
         return;
     }
     console.clearScreen();
@@ -176,17 +176,17 @@ void joinQueue(Game& game) {
     Console& console = game.console;
     writeLines(console, text::queueWait);
     console.writeLine();
-    console.writeLine("Resist or Comply?");
+    writeLines(console, text::resistOrComply);
     if (takeChoice(game, {"c", "r"}) == "c") {
         console.clearScreen();
         writeLines(console, text::reassimilated);
         gameOver(game);
     }
     console.clearScreen();
-    console.writeLine("   You bring out your weapon and aim it at the guard.");
+    writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
-    console.writeLine("  Another guard comes out of the door on your right.");
+    writeLines(console, text::anotherGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -203,7 +203,7 @@ void takePersonsPass(Game& game) {
 }
 
 void fightCheckpointOfficer(Game& game) {
-    game.console.writeLine("   You draw your weapon and point it at the PSC Officer.");
+    writeLines(game.console, text::drawOnOfficer);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     game.console.clearScreen();
@@ -211,7 +211,7 @@ void fightCheckpointOfficer(Game& game) {
 }
 
 void fightRoadOfficer(Game& game) {
-    game.console.writeLine("   You aim your weapon and point it at the PSC Officer.");
+    writeLines(game.console, text::aimAtOfficer);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
@@ -231,7 +231,7 @@ void touchFire(Game& game) {
 }
 
 void robLighter(Game& game) {
-    game.console.writeLine("   You beat him up and take his lighter.");
+    writeLines(game.console, text::beatUpTheMan);
     game.console.writeLine();
     writeGain(game.console, "You gain a Lighter.");
     game.console.writeLine();
@@ -240,13 +240,13 @@ void robLighter(Game& game) {
 }
 
 void warnedByGuy(Game& game) {
-    game.console.writeLine("   Before you can do anything he say, 'Don't even think about it.'");
+    writeLines(game.console, text::guyWarns);
     game.state.guard = 0;
 }
 
 // He turns off more than his computer: the program ends, and nothing is saved.
 void guyPullsThePlug(Game& game) {
-    game.console.writeLine("  'You asked for it!' he shouts. And he turns off his computer.");
+    writeLines(game.console, text::guyPullsThePlug);
     game.console.pauseAndClear();
     exitProgram(1);
 }

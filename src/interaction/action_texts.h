@@ -162,6 +162,45 @@ inline constexpr Passage backAtTheMarkings({
     "markings on the wall to your left. The only way to go is back.",
 });
 
+// The single lines and choice prompts of the action rules, in the order the rules come.
+inline constexpr Passage alarmSilenced({"   The alarm is silenced."});
+inline constexpr Passage keyFitsNothing({"You can't use the Key with that."}, Layout::asWritten);
+inline constexpr Passage keyDoesNotFit({"It doesn't fit its lock."}, Layout::asWritten);
+inline constexpr Passage noDoor({"There is no door."}, Layout::asWritten);
+inline constexpr Passage throughTheLabDoor({
+    "You open the door and step across the threshold.",
+}, Layout::asWritten);
+inline constexpr Passage alarmDisabled({"You disable the alarm."}, Layout::asWritten);
+inline constexpr Passage downTheLadder({"You descend the ladder into the sewer."}, Layout::asWritten);
+inline constexpr Passage upTheLadder({"You acsend the ladder."}, Layout::asWritten);
+inline constexpr Passage hatchWithKeypad({
+    "   You climb up the ladder and reach a hatch. Next to the hatch is keypad.",
+});
+inline constexpr Passage pickUpRifle({"You pick up the rifle."}, Layout::asWritten);
+inline constexpr Passage putOnVest({"You grab the Kevlar vest and put it on."}, Layout::asWritten);
+inline constexpr Passage raiseWeaponAtGuard({"You raise your weapon at the guard."}, Layout::asWritten);
+inline constexpr Passage kickOrShoot({"Kick or Shoot?"}, Layout::asWritten);
+inline constexpr Passage kickTheBum({"You kick him in side and he screams out in pain."}, Layout::asWritten);
+inline constexpr Passage resistOrComply({"Resist or Comply?"}, Layout::asWritten);
+inline constexpr Passage aimAtQueueGuard({"   You bring out your weapon and aim it at the guard."});
+inline constexpr Passage anotherGuard({
+    "  Another guard comes out of the door on your right.",
+}, Layout::asWritten);
+inline constexpr Passage drawOnOfficer({"   You draw your weapon and point it at the PSC Officer."});
+inline constexpr Passage aimAtOfficer({"   You aim your weapon and point it at the PSC Officer."});
+inline constexpr Passage beatUpTheMan({"   You beat him up and take his lighter."});
+inline constexpr Passage guyWarns({"   Before you can do anything he say, 'Don't even think about it.'"});
+inline constexpr Passage guyPullsThePlug({
+    "  'You asked for it!' he shouts. And he turns off his computer.",
+}, Layout::asWritten);
+
+// The elevator's choice, and what the desk guard leaves.
+inline constexpr Passage runOrShoot({"Run or Shoot?"}, Layout::asWritten);
+inline constexpr Passage deskGuardLoot({
+    "You gain a secondary ammo clip.",
+    "You gain a Med-Hypo.",
+}, Layout::asWritten);
+
 // clang-format on
 
 }  // namespace vantrell::actionText

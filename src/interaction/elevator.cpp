@@ -16,14 +16,13 @@ void elevatorSequence(Game& game) {
 
     writeLines(console, text::lobby);
     console.writeLine();
-    console.writeLine("Run or Shoot?");
+    writeLines(console, text::runOrShoot);
     if (takeChoice(game, {"s", "r"}) == "s") {
         console.clearScreen();
         writeLines(console, text::shootDeskGuard);
         console.writeLine();
         console.setColor(color::highlight);
-        console.writeLine("You gain a secondary ammo clip.");
-        console.writeLine("You gain a Med-Hypo.");
+        writeLines(console, text::deskGuardLoot);
         console.setColor(color::normal);
         state.secondaryClips += 1;
         state.secondaryAmmo -= 3;  // the three shots

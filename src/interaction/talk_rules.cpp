@@ -24,15 +24,13 @@ void gassedInACell(Game& game) {
 
 void askForRations(Game& game) {
     Console& console = game.console;
-    console.writeLine("   You ask the guard if you can have some of his rations.");
-    console.writeLine("   'Why?' the guard asks.");
+    writeLines(console, text::askingForRations);
     console.writeLine();
-    console.writeLine("Tell him Truth or Lie?");
+    writeLines(console, text::truthOrLie);
     const std::string key = takeChoice(game, {"t", "l"});
     console.clearScreen();
     if (key == "t") {
-        console.writeLine("   You tell him about the bum.");
-        console.writeLine("   'I used to be just like that guy. Take him this food.'");
+        writeLines(console, text::truthAboutTheBum);
         console.writeLine();
         writeGain(console, "You gain Rations.");
         game.state.item1 = "Rations";
@@ -49,7 +47,7 @@ void giveRations(Game& game) {
     writeGain(console, "You gain a Key.");
     console.writeLine();
     game.state.item1 = "Key";
-    console.writeLine("   He wanders back into the shadows.");
+    writeLines(console, text::bumWandersOff);
     game.state.civ = 0;
 }
 
@@ -93,28 +91,24 @@ void meetHelen(Game& game) {
 void bargainForLighter(Game& game) {
     Console& console = game.console;
     GameState& state = game.state;
-    console.writeLine("   'Yes?' he asks.");
+    writeLines(console, text::yesHeAsks);
     if (!lighterSought(state)) {
-        console.writeLine("   'What do you know about VizAru?' you ask.");
-        console.writeLine("   'Nothin,' he replies.");
+        writeLines(console, text::nothingOnVizAru);
         return;
     }
     writeLines(console, text::lighterForSale);
     if (state.medHypos <= 0) {
-        console.writeLine("   'Nothing,' you answer.");
-        console.writeLine("   'Too bad,' he says.");
-        console.writeLine("   Maybe he stole it you think.");
+        writeLines(console, text::nothingToTrade);
         return;
     }
-    console.writeLine("   'I've got a Med-Hypo,' you tell him.");
-    console.writeLine("   'Deal!' he shouts.");
+    writeLines(console, text::offerHypo);
     console.writeLine();
-    console.writeLine("Trade or Not?");
+    writeLines(console, text::tradeOrNot);
     if (takeChoice(game, {"t", "n"}) == "n") {
-        console.writeLine("   'No thanks,' you say. Maybe he stole it you think.");
+        writeLines(console, text::declineTrade);
         return;
     }
-    console.writeLine("   You give him the hypo and he hands you a lighter.");
+    writeLines(console, text::tradeHypo);
     console.writeLine();
     writeGain(console, "You gain a Lighter.");
     console.writeLine();

@@ -126,6 +126,32 @@ inline constexpr Passage lighterForSale({
     "   'What you got?' he asks.",
 });
 
+// The shorter lines and choice prompts of the talk rules, in the order the rules come.
+inline constexpr Passage askingForRations({
+    "   You ask the guard if you can have some of his rations.",
+    "   'Why?' the guard asks.",
+});
+inline constexpr Passage truthOrLie({"Tell him Truth or Lie?"}, Layout::asWritten);
+inline constexpr Passage truthAboutTheBum({
+    "   You tell him about the bum.",
+    "   'I used to be just like that guy. Take him this food.'",
+});
+inline constexpr Passage bumWandersOff({"   He wanders back into the shadows."});
+inline constexpr Passage yesHeAsks({"   'Yes?' he asks."});
+inline constexpr Passage nothingOnVizAru({
+    "   'What do you know about VizAru?' you ask.",
+    "   'Nothin,' he replies.",
+});
+inline constexpr Passage nothingToTrade({
+    "   'Nothing,' you answer.",
+    "   'Too bad,' he says.",
+    "   Maybe he stole it you think.",
+});
+inline constexpr Passage offerHypo({"   'I've got a Med-Hypo,' you tell him.", "   'Deal!' he shouts."});
+inline constexpr Passage tradeOrNot({"Trade or Not?"}, Layout::asWritten);
+inline constexpr Passage declineTrade({"   'No thanks,' you say. Maybe he stole it you think."});
+inline constexpr Passage tradeHypo({"   You give him the hypo and he hands you a lighter."});
+
 // clang-format on
 
 }  // namespace vantrell::talkText

@@ -1,4 +1,5 @@
-// The things examine finds at each place: one ordered list of rule rows.
+// The examine command's ordered rule list: the player, what he carries, doors, then what
+// lies at each place.
 #pragma once
 
 #include <span>

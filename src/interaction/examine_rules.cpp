@@ -1,5 +1,8 @@
-// What lies at each place, as examine describes it.
-#include "interaction/examine_objects.h"
+// The examine rules, tried in order: the player, what he carries, doors, then what lies at
+// each place, as examine describes it.
+#include "interaction/examine_rules.h"
+
+#include <string>
 
 #include "core/story.h"
 
@@ -7,8 +10,35 @@ namespace vantrell {
 
 namespace {
 
+void describePlayer(Game& game) {
+    game.console.writeLine("Health: " + std::to_string(game.state.health));
+    game.console.writeLine("Armor: " + std::to_string(game.state.armor));
+}
+
+// Each carried item is looked at in the slot it is kept in.
+template <LineLiteral item>
+bool inFirstSlot(const GameState& s) {
+    return s.item1 == item.view();
+}
+template <LineLiteral item>
+bool inSecondSlot(const GameState& s) {
+    return s.item2 == item.view();
+}
+
 // clang-format off
 constexpr RuleRow table[]{
+    // The player, anywhere.
+    {.words = words<"me", "myself", "player">, .run = describePlayer},
+    // What he carries, anywhere.
+    {.words = words<"key">,     .when = inFirstSlot<"Key">,       .run = say<"It is a slightly rusted key.">},
+    {.words = words<"pass">,    .when = inSecondSlot<"PSC-Pass">, .run = say<"It is an identification card for a PSC citizen.">},
+    {.words = words<"lighter">, .when = inFirstSlot<"Lighter">,   .run = say<"It is a sturdy metal lighter.">},
+    {.words = words<"phone">,   .when = inSecondSlot<"Phone">,    .run = say<"It is a cell-phone with one number programed in.">},
+    // Doors, anywhere.
+    {.at = places<"endofroad">,    .words = words<"door">, .run = say<"It is locked with a padlock.">},
+    {.at = places<"RACa", "RACb">, .words = words<"door">, .run = say<"It is locked.">},
+    {.words = words<"door">, .run = say<"It is unlocked.">},
+    // What lies at each place.
     {.at = places<"security">, .words = words<"alarm">, .when = alarmSounding,        .run = say<"The alarm is active.">},
     {.at = places<"security">, .words = words<"alarm">, .when = isNot<alarmSounding>, .run = say<"The alarm is disabled">},
     {.at = places<"security">, .words = words<"computers">, .run = say<
