@@ -18,28 +18,9 @@ protected:
     // One action at `where` on a fresh record of the screens: the word typed at "Object: ",
     // and the second word where a rule asks for one.
     Outcome act(std::string where, std::string word, std::string second = {}) {
-        console.forget();
-        console.setColor(color::normal);  // as at every command prompt
-        game.state.location = std::move(where);
         type(std::move(word));
         if (!second.empty()) type(std::move(second));
-        return play([&] { action(game); });
-    }
-
-    // The n-th screen after the object prompt's clear.
-    Lines shown(std::size_t n) const { return console.screens().at(n + 1).texts(); }
-    // Whether the line was written anywhere during the last action.
-    bool wrote(std::string_view line) const {
-        for (const auto& s : console.screens())
-            for (const auto& text : s.texts())
-                if (text == line) return true;
-        return false;
-    }
-
-    // Every line of the last action fits the 80-column console without wrapping.
-    void expectFitsConsole() const {
-        for (const auto& s : console.screens())
-            for (const auto& line : s.texts()) EXPECT_LE(line.size(), 79u) << line;
+        return handleAt(std::move(where), action);
     }
 };
 

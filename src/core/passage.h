@@ -1,5 +1,6 @@
 // Fixed text: every description, scene page, reply and rule text is a passage of whole
-// console lines, counted and checked by the compiler where it is written.
+// console lines, counted and checked by the compiler where it is written; and the writers
+// that put passages, headings and gained items on the screen.
 #pragma once
 
 #include <array>
