@@ -11,6 +11,6 @@ void examine(Game& game) {
     if (!runFirstRule(game, examineRules())) nothingImportant(game);
 }
 
-void nothingImportant(Game& game) { game.console.writeLine("Nothing important."); }
+void nothingImportant(Game& game) { say<"Nothing important.">(game); }
 
 }  // namespace vantrell

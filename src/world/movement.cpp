@@ -1,6 +1,7 @@
 // Carries out the movement table's cell for the current place and direction word.
 #include "world/movement.h"
 
+#include "core/passage.h"
 #include "world/encounters.h"
 #include "world/locations.h"
 #include "world/movement_table.h"
@@ -47,6 +48,9 @@ void move(Game& game) {
     }
 }
 
-void cannotMove(Game& game) { game.console.writeLine("You can't move that direction currently."); }
+void cannotMove(Game& game) {
+    static constexpr Passage noWay({"You can't move that direction currently."}, Layout::asWritten);
+    writeLines(game.console, noWay);
+}
 
 }  // namespace vantrell
