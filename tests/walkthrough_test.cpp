@@ -28,13 +28,6 @@ GameState firstPromptAt(const PromptLog& log, const std::string& where) {
     return firstPrompt(log, [&](const GameState& s) { return s.location == where; });
 }
 
-bool wrote(const ScriptedConsole& console, std::string_view line) {
-    for (const auto& s : console.screens())
-        for (const auto& text : s.texts())
-            if (text == line) return true;
-    return false;
-}
-
 // The walkthrough script, every fight played from it too.
 class Walkthrough : public GameFixture {
 protected:
@@ -62,8 +55,8 @@ TEST_F(Walkthrough, FromTheMainMenuToTheEndOfTheDemo) {
 
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
     EXPECT_FALSE(console.inputLeft());
-    EXPECT_TRUE(wrote(console, "END OF DEMO"));
-    EXPECT_TRUE(wrote(console, "                                 5. Quit"));
+    EXPECT_TRUE(wrote("END OF DEMO"));
+    EXPECT_TRUE(wrote("                                 5. Quit"));
     // Read as the terminal console reads a pipe: the transcript kept for second 1, byte for byte.
     std::ifstream golden(std::filesystem::path(__FILE__).parent_path() / "transcripts/walkthrough.1.out");
     const std::string terminalTranscript{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};
@@ -199,7 +192,7 @@ TEST_F(OtherWay, StayingInTheLabIsTheEnd) {
     press("s ");
     press("5");
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
-    EXPECT_TRUE(wrote(console, "                                 GAME OVER"));
+    EXPECT_TRUE(wrote("                                 GAME OVER"));
     EXPECT_TRUE(pilot.prompts.empty());
 }
 
@@ -211,7 +204,7 @@ TEST_F(OtherWay, TalkingToTheRecreationRoomGuardIsTheEnd) {
     press(" ");  // game over
     press("5");
     EXPECT_EQ(play([&] { mainMenu(played); }), programExit(0));
-    EXPECT_TRUE(wrote(console, "                                 GAME OVER"));
+    EXPECT_TRUE(wrote("                                 GAME OVER"));
     EXPECT_EQ(pilot.prompts.back().location, "recroom");
 }
 

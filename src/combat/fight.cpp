@@ -7,7 +7,6 @@
 #include "combat/fight_menu.h"
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
-#include "core/text_block.h"
 
 namespace vantrell {
 

@@ -6,7 +6,7 @@
 #include "save/save_file.h"
 #include "core/choice.h"
 #include "core/game_end.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 #include "world/locations.h"
 
 namespace vantrell {

@@ -60,7 +60,7 @@ public:
         const std::string last = lines.empty() ? "" : lines.back().text();
         // A fight that goes on this long is stuck; let the script run dry instead.
         if (fightTurns < 1000) {
-            if (last == fightMenu.back()) {
+            if (last == fightMenu[fightMenu.size() - 1]) {
                 ++fightTurns;
                 if (state_->health <= 40 && state_->medHypos > 0) return "4";
                 return state_->primaryWeapon != "none" ? "1" : "2";
