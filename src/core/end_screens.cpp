@@ -1,11 +1,19 @@
 // The screens that end a game.
 #include "core/end_screens.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
+namespace {
+
+constexpr Passage endOfTheDemo({"END OF DEMO"}, Layout::asWritten);
+constexpr Passage gameOverLine({"                                 GAME OVER"}, Layout::asWritten);
+
+}  // namespace
+
 void showEndOfDemo(Game& game) {
     game.console.clearScreen();
-    game.console.writeLine("END OF DEMO");
+    writeLines(game.console, endOfTheDemo);
     game.console.pauseAndClear();
 }
 
@@ -13,7 +21,7 @@ void showGameOver(Game& game) {
     Console& console = game.console;
     console.setColor(color::highlight);
     console.writeLine();
-    console.writeLine("                                 GAME OVER");
+    writeLines(console, gameOverLine);
     console.writeLine();
     console.setColor(color::normal);
     console.pauseAndClear();

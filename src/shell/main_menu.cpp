@@ -8,6 +8,7 @@
 #include "shell/command_loop.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
+#include "core/passage.h"
 #include "shell/screens.h"
 
 namespace vantrell {
@@ -62,7 +63,7 @@ consteval BannerRow bannerRow(std::size_t row) {
 
 constexpr std::array<BannerRow, 5> bannerRows{bannerRow(0), bannerRow(1), bannerRow(2), bannerRow(3), bannerRow(4)};
 
-constexpr std::array<std::string_view, 7> menuLines{
+constexpr Passage menuLines({
     "                                 Main Menu",
     "                                 =========",
     "                                 1. New Game",
@@ -70,7 +71,7 @@ constexpr std::array<std::string_view, 7> menuLines{
     "                                 3. Instructions",
     "                                 4. Credits",
     "                                 5. Quit",
-};
+}, Layout::asWritten);
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void drawMainMenu(Game& game) {
     console.setColor(color::normal);
     console.writeLine();
     for (int i = 0; i < 3; ++i) console.writeLine();
-    for (std::string_view line : menuLines) console.writeLine(line);
+    writeLines(console, menuLines);
 }
 
 void mainMenu(Game& game) {
