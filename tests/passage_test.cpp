@@ -49,6 +49,9 @@ static_assert(accepted<Layout::asWritten, "                                 GAME
 static_assert(accepted<Layout::asWritten, "1. Fire", "", "2. Reload">);
 static_assert(!accepted<Layout::asWritten, "A trailing blank line", "">);
 static_assert(!accepted<Layout::asWritten, "", "A leading blank line">);
+static_assert(!accepted<Layout::asWritten, "A control \x1b[2J sequence">);
+static_assert(!accepted<Layout::asWritten, "A tab\tor a DEL\x7f">);
+static_assert(accepted<Layout::asWritten, "A block \xE2\x96\x88 and any byte above 0x7f">);
 static_assert(!accepted<Layout::asWritten, "Trailing spaces  ">);
 static_assert(!accepted<Layout::asWritten, width80>);
 

@@ -41,11 +41,15 @@ void blankLineInProse();
 void badParagraphIndent();
 void blankLineAtAnEnd();
 void emptyPassage();
+void controlByteInLine();
 }  // namespace passageFault
 
 constexpr void checkLine(std::string_view line) {
     if (line.size() > consoleWidth && line != fullWidthLine) passageFault::lineWiderThanTheConsole();
     if (!line.empty() && line.back() == ' ') passageFault::lineEndsInABlank();
+    // Checked here once, so that the screen need not check the game's own text at all.
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) passageFault::controlByteInLine();
 }
 
 constexpr void checkProseLine(std::string_view line, bool opensParagraph) {
