@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/end_screens.h"
+#include "core/key_index.h"
 #include "core/passage.h"
 #include "core/story.h"
 
@@ -697,8 +698,15 @@ static_assert(std::ranges::all_of(rows,
                                   [](const LocationRow& row) { return !row.text.empty() || row.ending; }),
               "a location without words");
 
+constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
+
 }  // namespace
 
 std::span<const LocationRow> locationTable() { return rows; }
+
+const LocationRow* findLocation(std::string_view key) {
+    const auto at = rowOfKey.find(key);
+    return at ? &rows[*at] : nullptr;
+}
 
 }  // namespace vantrell

@@ -19,5 +19,7 @@ struct LocationRow {
 };
 
 std::span<const LocationRow> locationTable();
+// The row for a key; null where the table has none.
+const LocationRow* findLocation(std::string_view key);
 
 }  // namespace vantrell

@@ -1,8 +1,6 @@
 // Describing where the player stands, from the location table.
 #include "world/locations.h"
 
-#include <algorithm>
-
 #include "world/location_table.h"
 
 namespace vantrell {
@@ -12,12 +10,6 @@ namespace {
 // Before the first move, and where a save file names a key the game does not know.
 constexpr Passage labDoor({"In front of you is a door."}, Layout::asWritten);
 constexpr Passage unknownKey({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
-
-const LocationRow* findLocation(std::string_view key) {
-    auto table = locationTable();
-    auto row = std::ranges::find(table, key, &LocationRow::key);
-    return row == table.end() ? nullptr : &*row;
-}
 
 }  // namespace
 

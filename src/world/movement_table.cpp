@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/key_index.h"
 #include "world/movement_rules.h"
 
 namespace vantrell {
@@ -256,19 +257,20 @@ static_assert(noKeyTwice(), "a location key has two rows");
 static_assert(everyDestinationHasRow(), "a move leads to a key without a row");
 static_assert(encountersOnlyOnMoves());
 
+constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
+
 }  // namespace
 
 std::span<const MoveRow> movementTable() { return rows; }
 
 const Cell* findCell(std::string_view key, std::string_view direction) {
-    for (const MoveRow& row : rows) {
-        if (row.key != key) continue;
-        if (direction == "forward") return &row.forward;
-        if (direction == "back") return &row.back;
-        if (direction == "left") return &row.left;
-        if (direction == "right") return &row.right;
-        return nullptr;
-    }
+    const auto at = rowOfKey.find(key);
+    if (!at) return nullptr;
+    const MoveRow& row = rows[*at];
+    if (direction == "forward") return &row.forward;
+    if (direction == "back") return &row.back;
+    if (direction == "left") return &row.left;
+    if (direction == "right") return &row.right;
     return nullptr;
 }
 
