@@ -1,5 +1,6 @@
 // The key index: every key is found at its own position, and nothing else is found, however
-// near it comes to a key. Decided while compiling; and run over the world's tables.
+// near it comes to a key. Decided while compiling; and run over the world's tables. A list
+// that names a key twice does not compile.
 #include "core/key_index.h"
 
 #include <gtest/gtest.h>

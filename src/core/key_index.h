@@ -10,6 +10,9 @@
 
 namespace vantrell {
 
+// Called only when a list names a key twice, which stops the build.
+void keyListedTwice();
+
 template <std::size_t N>
 class KeyIndex {
 public:
@@ -17,6 +20,9 @@ public:
     template <typename KeyOf>
     consteval KeyIndex(KeyOf keyOf) {
         for (std::size_t i = 0; i < N; ++i) keys_[i] = keyOf(i);
+        for (std::size_t i = 0; i < N; ++i)
+            for (std::size_t j = i + 1; j < N; ++j)
+                if (keys_[i] == keys_[j]) keyListedTwice();
         slots_.fill(empty);
         for (std::size_t i = 0; i < N; ++i) {
             std::size_t slot = hash(keys_[i]);

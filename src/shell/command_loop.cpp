@@ -11,6 +11,7 @@
 #include "core/game_end.h"
 #include "shell/inventory.h"
 #include "core/end_screens.h"
+#include "core/key_index.h"
 #include "shell/screens.h"
 #include "world/locations.h"
 #include "world/movement.h"
@@ -37,7 +38,7 @@ void invalidCommand(Game& game, DebugMode&) {
     game.console.writeLine("Invalid Command.");
 }
 
-// Rows are tried in order; the first whose word and mode match runs.
+// Each word has one row, which runs where its mode holds.
 // clang-format off
 constexpr std::array<CommandRow, 21> commandTable{{
     {"help",                  When::always,   [](Game& g, DebugMode&) { showHelp(g); }},
@@ -64,6 +65,8 @@ constexpr std::array<CommandRow, 21> commandTable{{
 }};
 // clang-format on
 
+constexpr KeyIndex<commandTable.size()> rowOfWord([](std::size_t i) { return commandTable[i].word; });
+
 bool holds(When when, const DebugMode& debug) {
     switch (when) {
         case When::always: return true;
@@ -74,13 +77,11 @@ bool holds(When when, const DebugMode& debug) {
 }
 
 void dispatch(Game& game, DebugMode& debug) {
-    for (const CommandRow& row : commandTable) {
-        if (row.word == game.state.command && holds(row.when, debug)) {
-            row.run(game, debug);
-            return;
-        }
-    }
-    invalidCommand(game, debug);
+    const auto at = rowOfWord.find(game.state.command);
+    if (at && holds(commandTable[*at].when, debug))
+        commandTable[*at].run(game, debug);
+    else
+        invalidCommand(game, debug);
 }
 
 }  // namespace
