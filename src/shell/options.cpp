@@ -70,7 +70,13 @@ public:
             else
                 stray(argument);
         }
-        if (options_.action != Options::Action::play) return options_;
+        // An answer or a refusal carries nothing of the options read before it.
+        if (options_.action != Options::Action::play) {
+            Options ended;
+            ended.action = options_.action;
+            ended.error = options_.error;
+            return ended;
+        }
         if (firstStray_) refuse("unrecognised option " + quoted(*firstStray_));
         else if (!colorGiven_ && !noColor.empty()) options_.color = ColorWhen::never;
         return options_;
@@ -182,7 +188,8 @@ const std::string_view helpText =
     "directory.\n"
     "\n"
     "Exit status: 0 after Quit or the end of input, 1 when the story ends the\n"
-    "program, 2 for a fault in the options, 128+N after signal N.\n"
+    "program, 2 for a fault in the options or a transcript that can't be opened,\n"
+    "128+N after signal N.\n"
     "The full manual: man 6 vantrell\n";
 
 const std::string_view versionText =
