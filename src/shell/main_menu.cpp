@@ -8,6 +8,7 @@
 #include "shell/command_loop.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
+#include "core/passage.h"
 #include "save/save_menu.h"
 #include "shell/screens.h"
 #include "shell/size_check.h"
@@ -52,7 +53,7 @@ std::string bannerRow(std::size_t row) {
     return out;
 }
 
-constexpr std::array<std::string_view, 7> menuLines{
+constexpr Passage menuLines({
     "                                 Main Menu",
     "                                 =========",
     "                                 1. New Game",
@@ -60,7 +61,7 @@ constexpr std::array<std::string_view, 7> menuLines{
     "                                 3. Instructions",
     "                                 4. Credits",
     "                                 5. Quit",
-};
+}, Layout::asWritten);
 
 }  // namespace
 
@@ -76,7 +77,7 @@ void drawMainMenu(Game& game) {
     console.setColor(color::normal);
     console.writeLine();
     for (int i = 0; i < 3; ++i) console.writeLine();
-    for (std::string_view line : menuLines) console.writeLine(line);
+    writeLines(console, menuLines);
 }
 
 void mainMenu(Game& game, std::optional<int> startSlot) {
