@@ -25,6 +25,18 @@ constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+void writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;  // the game goes on as if it had been written
+        }
+    }
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
@@ -187,15 +199,7 @@ void TerminalConsole::put(std::string_view bytes) {
 }
 
 void TerminalConsole::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;  // the game goes on as if it had been shown
-        }
-    }
+    writeAll(output_, pending_);
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     pending_.clear();
     openLineAt_ = 0;
@@ -207,15 +211,7 @@ void TerminalConsole::record(std::string_view plain) {
 
 // At every prompt, so that a signal or a crash while the game waits loses nothing shown.
 void TerminalConsole::flushTranscript() {
-    std::size_t done = 0;
-    while (done < recorded_.size()) {
-        const ssize_t n = ::write(transcript_, recorded_.data() + done, recorded_.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;  // the game matters more than its record
-        }
-    }
+    writeAll(transcript_, recorded_);
     recorded_.clear();
 }
 
