@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -22,7 +23,6 @@ constexpr int ended = -2;
 
 constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 void writeAll(int fd, std::string_view bytes) {
