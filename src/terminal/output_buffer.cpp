@@ -17,10 +17,10 @@ void OutputBuffer::flush(std::string_view first) {
             std::memcpy(data_.get(), first.data(), first.size());
             size_ += first.size();
         } else {
-            writeAll(first);
+            writeAll(fd_, first);
         }
     }
-    writeAll({data_.get(), size_});
+    writeAll(fd_, {data_.get(), size_});
     size_ = 0;
     releaseEndingSignals();
 }
@@ -28,7 +28,7 @@ void OutputBuffer::flush(std::string_view first) {
 void OutputBuffer::putAfterFlush(std::string_view bytes) {
     flush();
     if (bytes.size() > capacity) {
-        writeAll(bytes);
+        writeAll(fd_, bytes);
         return;
     }
     holdEndingSignals();
@@ -36,10 +36,10 @@ void OutputBuffer::putAfterFlush(std::string_view bytes) {
     size_ = bytes.size();
 }
 
-void OutputBuffer::writeAll(std::string_view bytes) {
+void writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n < 0 && errno != EINTR) {

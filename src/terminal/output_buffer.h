@@ -12,6 +12,10 @@
 
 namespace vantrell {
 
+// All of `bytes`, however many writes it takes; a failed write is given up, and the game goes
+// on as if it had been shown.
+void writeAll(int fd, std::string_view bytes);
+
 class OutputBuffer {
 public:
     // Enough for several screens: it fills only when nothing waits for the player.
@@ -47,7 +51,6 @@ public:
 
 private:
     void putAfterFlush(std::string_view bytes);
-    void writeAll(std::string_view bytes);
     void holdEndingSignals();
     void releaseEndingSignals();
 

@@ -1,6 +1,8 @@
 #include "terminal/terminal_console.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,25 +28,39 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input, int output)
-    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input), pending_(output) {
+TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
+    : input_(input),
+      output_(output),
+      outputIsTerminal_(isatty(output) == 1),
+      colors_(options.colors == TerminalOptions::Colors::always ||
+              (options.colors == TerminalOptions::Colors::whenTerminal && outputIsTerminal_)),
+      transcript_(options.transcript),
+      modes_(input),
+      pending_(output) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
     if (editor_) modes_.leaveWordsToAnEditor();
 }
 
-TerminalConsole::~TerminalConsole() { flush(); }
+TerminalConsole::~TerminalConsole() {
+    flush();
+    flushTranscript();
+}
 
+// Without colours nothing is ever shown of them, so no prompt or resume repeats one either.
 void TerminalConsole::setColor(Attribute attribute) {
-    if (outputIsTerminal_ && (!colorShown_ || attribute != color_)) put(sgrFor(attribute));
-    colorShown_ = true;
+    if (colors_ && (!colorShown_ || attribute != color_)) {
+        put(sgrFor(attribute));
+        colorShown_ = true;
+    }
     color_ = attribute;
 }
 
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
+    record("\f");
     openLine_.clear();
     openLineAt_ = pending_.size();
     openLineShown_ = false;
@@ -60,6 +76,7 @@ void TerminalConsole::pauseAndClear() {
 // outside is checked where it comes in.
 void TerminalConsole::writeText(std::string_view text) {
     put(text);
+    record(text);
     if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
         openLine_.back().text += text;
@@ -68,6 +85,8 @@ void TerminalConsole::writeText(std::string_view text) {
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
+    record(text);
+    record("\n");
     openLine_.clear();
     openLineShown_ = false;
     if (!pending_.hasRoomFor(text.size() + 1)) {
@@ -96,8 +115,14 @@ void TerminalConsole::readWord(std::string& target) {
     typedPos_ = end;
     // No word of the game holds a control byte, so shown as '?' it still matches none.
     makePrintable(target);
-    // Nothing echoed the word as it came in, so show it as the terminal would have.
-    if (!modes_.active()) writeLine(target);
+    // Nothing echoed the word as it came in, so show it as the terminal would have; the
+    // transcript reads so either way.
+    if (!modes_.active()) {
+        writeLine(target);
+    } else {
+        record(target);
+        record("\n");
+    }
 }
 
 std::string TerminalConsole::readKey() {
@@ -166,13 +191,41 @@ void TerminalConsole::put(std::string_view bytes) {
 
 // Only where the game is about to wait for the player, and on the way out.
 void TerminalConsole::flush() {
+    // First, while the signals that end the game still wait for the output.
+    flushTranscript();
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     // After a stop and resume the shell may have changed the colours the output starts in.
-    const bool showColor = modes_.takeResumed() && outputIsTerminal_ && colorShownAtFlush_;
+    const bool showColor = modes_.takeResumed() && colorShownAtFlush_;
     pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
     openLineAt_ = 0;
     colorAtFlush_ = color_;
     colorShownAtFlush_ = colorShown_;
+}
+
+void TerminalConsole::record(std::string_view plain) {
+    if (transcript_ >= 0) recorded_ += plain;
+}
+
+// With the screen's output, so that a signal or a crash while the game waits loses nothing
+// shown.
+void TerminalConsole::flushTranscript() {
+    if (recorded_.empty()) return;
+    writeAll(transcript_, recorded_);
+    recorded_.clear();
+}
+
+int TerminalConsole::openTranscript(const std::string& path) {
+    // Not blocking on the open, so a FIFO with no reader is refused instead of hanging.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<ScreenSize> TerminalConsole::screenSize() const {
+    winsize size{};
+    if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+        return std::nullopt;
+    return ScreenSize{size.ws_col, size.ws_row};
 }
 
 // Appends what the next read gives; false at the end of input.
