@@ -14,7 +14,7 @@ void OutputBuffer::flush(std::string_view first) {
     if (!first.empty()) {
         if (hasRoomFor(first.size())) {
             std::memmove(data_.get() + first.size(), data_.get(), size_);
-            std::memcpy(data_.get(), first.data(), first.size());
+            copy(first, data_.get());
             size_ += first.size();
         } else {
             writeAll(fd_, first);
@@ -32,7 +32,7 @@ void OutputBuffer::putAfterFlush(std::string_view bytes) {
         return;
     }
     holdEndingSignals();
-    std::memcpy(data_.get(), bytes.data(), bytes.size());
+    copy(bytes, data_.get());
     size_ = bytes.size();
 }
 

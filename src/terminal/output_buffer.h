@@ -33,14 +33,14 @@ public:
     void put(std::string_view bytes) {
         if (!signalsHeld_) holdEndingSignals();
         if (!hasRoomFor(bytes.size())) return putAfterFlush(bytes);
-        std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+        copy(bytes, data_.get() + size_);
         size_ += bytes.size();
     }
     // `text` and a line end, where there is room for both.
     void putLine(std::string_view text) {
         if (!signalsHeld_) holdEndingSignals();
         char* at = data_.get() + size_;
-        std::memcpy(at, text.data(), text.size());
+        copy(text, at);
         at[text.size()] = '\n';
         size_ += text.size() + 1;
     }
@@ -50,6 +50,10 @@ public:
     void flush(std::string_view first = {});
 
 private:
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    static void copy(std::string_view bytes, char* to) {
+        if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
+    }
     void putAfterFlush(std::string_view bytes);
     void holdEndingSignals();
     void releaseEndingSignals();
