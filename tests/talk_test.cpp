@@ -96,7 +96,8 @@ TEST_F(Talk, TheRecreationRoomGuardIsFatal) {
     EXPECT_EQ(end[8], std::string(33, ' ') + "GAME OVER");
 }
 
-// The blockade's guard shares his rations only after the bum has raised the flag.
+// The blockade's guard shares his rations only after the bum has raised the flag, and
+// never in place of the bum's key: the truth keeps it, as the lie does.
 struct GuardCase {
     const char* keys;
     const char* item1After;
@@ -124,7 +125,7 @@ TEST_P(TalkTruthOrLie, EitherAnswerLowersTheFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TalkTruthOrLie,
-                         ::testing::Values(GuardCase{"Txt", "Rations", 4}, GuardCase{"Ll", "Key", 4}));
+                         ::testing::Values(GuardCase{"Txt", "Key", 2}, GuardCase{"Ll", "Key", 4}));
 
 TEST_F(Talk, TheTruthIsTheBumsStory) {
     game.state.alarm = 3;

@@ -33,9 +33,12 @@ void askForRations(Game& game) {
     if (key == "t") {
         console.writeLine("   You tell him about the bum.");
         console.writeLine("   'I used to be just like that guy. Take him this food.'");
-        console.writeLine();
-        writeGain(console, "You gain Rations.");
-        game.state.item1 = "Rations";
+        // As after the fight: the bum's key, once given, is worth more than the food.
+        if (game.state.item1 != "Key") {
+            console.writeLine();
+            writeGain(console, "You gain Rations.");
+            game.state.item1 = "Rations";
+        }
     } else {
         writeLines(console, text::poisonedRations);
     }
