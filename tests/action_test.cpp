@@ -6,6 +6,7 @@
 #include "interaction/action_rules.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
+#include "world/movement.h"
 
 namespace vantrell::testing {
 namespace {
@@ -473,8 +474,27 @@ TEST_F(Action, EachGrenadeBlastsTheRubble) {
     EXPECT_EQ(screen(), cannot);
     EXPECT_EQ(game.state.grenades, 0);
     EXPECT_EQ(game.state.civ, 1);
+}
+
+// While a grenade is left the rubble is too heavy to move; with none, the player digs through.
+TEST_F(Action, TheRubbleGivesWayToBareHandsOnlyWithNoGrenadeLeft) {
+    game.state.civ = 1;
+    game.state.grenades = 1;
     EXPECT_EQ(act("srubblea", "rubble"), returned);
     EXPECT_EQ(screen().size(), 2u);
+    EXPECT_EQ(game.state.civ, 1);
+
+    game.state.grenades = 0;
+    EXPECT_EQ(act("srubblea", "rubble"), returned);
+    ASSERT_EQ(screen().size(), 3u);
+    EXPECT_TRUE(screen()[2].ends_with("You can move forward or back.")) << screen()[2];
+    EXPECT_EQ(game.state.civ, 0);
+    expectFitsConsole();
+
+    game.state.location = "srubblea";
+    game.state.command = "forward";
+    EXPECT_EQ(play([&] { move(game); }), returned);
+    EXPECT_EQ(game.state.location, "sconnect");
 }
 
 TEST_F(Action, TheSwitchDropsThePlayerBackAtTheMarkings) {

@@ -333,7 +333,7 @@ TEST_F(Talk, TheLighterGivenBackLeadsIntoTheSecondSewer) {
     EXPECT_EQ(s.item1, "none");
     EXPECT_EQ(s.item2, "Phone");
     EXPECT_EQ(s.health, 60);
-    EXPECT_EQ(s.civ, 0);
+    EXPECT_EQ(s.civ, 1);  // the rubble ahead stands
     EXPECT_EQ(s.guard, 1);
     // The weapon table waits for the next fight or inventory screen.
     EXPECT_EQ(s.primaryWeaponName, "");

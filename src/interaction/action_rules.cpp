@@ -262,6 +262,11 @@ void throwGrenade(Game& game) {
     game.state.grenades -= 1;
 }
 
+void digThroughRubble(Game& game) {
+    writeLines(game.console, text::digThroughRubble);
+    game.state.civ = 0;
+}
+
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
@@ -364,9 +369,11 @@ constexpr auto rules = std::to_array<RuleRow>({
     // 24. The second sewer's ladders.
     {.at = "sewer2a sewer2b sewer2c", .words = "ladder",
      .run = answer<"   You climb the ladder, but the hatch at the top won't open.">},
-    // 25. The rubble: every word. Each grenade blasts it again.
+    // 25. The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
     {.at = "srubblea", .words = "grenade", .when = [](const GameState& s) { return s.grenades > 0; },
      .run = throwGrenade},
+    {.at = "srubblea", .words = "rubble",  .when = [](const GameState& s) { return s.civ == 1 && s.grenades <= 0; },
+     .run = digThroughRubble},
     {.at = "srubblea", .words = "rubble",  .run = [](Game& g) { writeLines(g.console, text::rubbleTooHeavy); }},
     {.at = "srubblea", .words = everyWord, .run = cannotInteract},
     // 26. The switch and the grate: every word, with examine's fallback.

@@ -152,6 +152,12 @@ inline constexpr auto rubbleTooHeavy = prose<2>({
     "   You push against the rubble with all your weight, but it is far too heavy.",
     "Something with a lot more force might move it.",
 });
+// With the grenades spent in fights, the rubble still gives way to bare hands.
+inline constexpr auto digThroughRubble = prose<3>({
+    "   With no grenade left, there is nothing for it but your hands. Stone by",
+    "stone you drag the rubble aside until its center is clear enough to pass",
+    "through. You can move forward or back.",
+});
 inline constexpr auto throughTheGrate = prose<3>({
     "   You throw the rusty switch. With a grinding shriek the grate slides up into",
     "the ceiling. You walk through, and behind you it crashes down again and locks",

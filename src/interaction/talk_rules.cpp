@@ -76,6 +76,8 @@ void returnLighter(Game& game) {
     state.secondaryClips = 3;
     state.armor = 50;
     state.alarm = 3;
+    // The rubble in the second sewer stands until a grenade opens it.
+    state.civ = 1;
     state.location = "sewer2a";
     describeLocation(game);
 }
