@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 6> combatNotes{
     "Duck and Cover makes you harder to hit until the next time you fire.",
     "Item lets you use a med-hypo to heal or throw a grenade at your opponent.",
     "Examine tells you how badly hurt your opponent looks.",
-    "A worn vest absorbs part of the damage you take, but it wears out over time.",
+    "A vest you wear shows as Armor, but nothing you will fight is stopped by it.",
 };
 
 }  // namespace
