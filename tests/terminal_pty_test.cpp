@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_state.h"
+#include "save/save_file.h"
+
 namespace vantrell {
 namespace {
 
@@ -578,6 +581,38 @@ TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
     const std::string reply = answer(game, "location\r");
     EXPECT_NE(reply.find(described), std::string::npos);
     EXPECT_EQ(game.output().find(invalid), std::string::npos) << "a byte of a key leaked";
+}
+
+// Eighty presses of fire in one fight, sent at once: those still waiting when the guard falls
+// are dropped, so his pistol's offer waits for an answer of the player's own, and the screen
+// of what he left waits for its pause.
+TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
+    TempDirectory home;
+    GameState armed;
+    armed.location = "subwaya";
+    armed.health = 999999;
+    armed.secondaryWeapon = "Magnum";
+    armed.secondaryAmmo = 6;
+    armed.secondaryClips = 3;
+    std::ofstream(home.path() / "vantrell.s1") << writeSave(armed);
+    PtyGame game(false, home.path());
+    play(game, {{menuEnd, "2"},
+                {"4. Cancel", "1"},
+                {commandPrompt, "red_ravens_sing_odd_1\r", Step::line},
+                {commandPrompt, "fzieomgviibij\r", Step::line},
+                {"Enemy: ", "guard\r", Step::line},
+                {"5. Examine", times(80, "2")}});
+    ASSERT_TRUE(game.waitFor("You killed the guard"));
+    ASSERT_TRUE(game.waitFor("Swap .50cal Magnum for a 9mm Pistol? (y/n)"));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find_first_not_of(" \r\n"), std::string_view::npos)
+        << "the offer was answered by a fire key";
+    play(game, {{"", "n"}});
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
+    play(game, {{"", " "}});
+    EXPECT_TRUE(game.waitFor(commandPrompt));
 }
 
 struct PipedRun {

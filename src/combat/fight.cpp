@@ -85,6 +85,7 @@ int fight(Game& game, const std::string& enemyName) {
 
     for (;;) {
         if (game.state.health <= 0) {
+            game.console.dropTypeAhead();
             game.console.writeLine("You have been killed.");
             return 1;
         }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vantrell {
@@ -75,6 +76,14 @@ void applySlot(const std::array<WeaponRow, n>& table, const std::string& key, st
 }
 
 }  // namespace
+
+std::string_view weaponName(std::string_view key) {
+    for (std::span<const WeaponRow> table :
+         {std::span<const WeaponRow>(secondaryTable), std::span<const WeaponRow>(primaryTable)})
+        for (const WeaponRow& row : table)
+            if (row.key == key) return row.name;
+    return {};
+}
 
 void applyWeaponTable(Game& game) {
     GameState& s = game.state;

@@ -38,6 +38,10 @@ public:
     // One key press, never touching the word buffer. A key that sends no single
     // character (arrows, function keys) comes back as an empty string.
     virtual std::string readKey() = 0;
+    // Forgets the key presses made ahead of the game, so that a screen worth reading is not
+    // skipped by keys meant for the one before. Only a terminal forgets: a file or pipe is a
+    // script, and every byte of it counts.
+    virtual void dropTypeAhead() = 0;
 };
 
 }  // namespace vantrell

@@ -90,6 +90,10 @@ void onStop(int) {
 
 }  // namespace
 
+void TerminalModes::discardTypedInput() {
+    if (active_) tcflush(state.fd, TCIFLUSH);
+}
+
 TerminalModes::TerminalModes(int fd) {
     termios found{};
     if (isatty(fd) != 1 || tcgetattr(fd, &found) != 0) return;

@@ -21,6 +21,8 @@ public:
     // so that Ctrl-D or Ctrl-U typed ahead reach the editor as the bytes they are, instead of
     // being taken by the terminal's own line editing before the editor starts.
     void leaveWordsToAnEditor();
+    // Discards what was typed and not yet read; nothing when not a terminal.
+    void discardTypedInput();
 
     // Single key presses while it lives: no echo, no Enter; Ctrl-C and Ctrl-Z still signal.
     class KeyMode {

@@ -151,6 +151,13 @@ std::string TerminalConsole::readStreamKey() {
     }
 }
 
+// The rest of a typed line is a command, not a key press, and stays.
+void TerminalConsole::dropTypeAhead() {
+    if (!modes_.active()) return;
+    keyBytes_.clear();
+    modes_.discardTypedInput();
+}
+
 void TerminalConsole::endOfInput() {
     // Leave the shell's prompt a line of its own.
     if (!openLine_.empty()) writeLine();

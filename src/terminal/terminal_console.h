@@ -35,6 +35,7 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    void dropTypeAhead() override;
 
     // What was written after the last line end, colour by colour: the prompt being answered,
     // such as "Command: ", for a line editor to show as its own.

@@ -25,6 +25,8 @@ public:
     struct Screen {
         std::vector<Line> lines;
         bool pausedAtEnd = false;
+        // For each time the game dropped type-ahead: how many lines the screen had then.
+        std::vector<std::size_t> typeAheadDrops;
         std::vector<std::string> texts() const;
     };
 
@@ -54,6 +56,8 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    // Keeps every queued key, as piped play does, and records the drop instead.
+    void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
 
 private:
     Line& openLine();

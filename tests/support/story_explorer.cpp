@@ -70,6 +70,7 @@ public:
     }
     void pauseAndClear() override { clearScreen(); }
     void switchToFullScreen() override {}
+    void dropTypeAhead() override {}
     void writeText(std::string_view text) override {
         if (text == "Command: " && ++prompts_ > promptsToRun_) throw AtPrompt{};
         current_ += text;

@@ -42,6 +42,7 @@ public:
     }
     void writeLine(std::string_view text) override { screen_.writeLine(text); }
     void readWord(std::string& target) override { screen_.readWord(target); }
+    void dropTypeAhead() override { screen_.dropTypeAhead(); }
 
     std::string readKey() override {
         const auto& lines = screen_.screen().lines;
