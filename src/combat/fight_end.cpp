@@ -4,16 +4,11 @@
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
 #include "core/choice.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
-
-void gainLine(Console& console, const std::string& text) {
-    console.setColor(color::highlight);
-    console.writeLine(text);
-    console.setColor(color::normal);
-}
 
 // "an AK-74", "a .50cal Magnum": by the sound of the name's first letter.
 std::string withArticle(std::string_view name) {
@@ -27,7 +22,7 @@ std::string withArticle(std::string_view name) {
 void offerWeapon(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
-    const bool primary = game.enemy.weaponSlot == 1;
+    const bool primary = game.enemy.weaponSlot == WeaponSlot::primary;
     std::string& key = primary ? s.primaryWeapon : s.secondaryWeapon;
     if (key == game.enemy.weapon) return;
 
@@ -44,19 +39,17 @@ void offerWeapon(Game& game) {
     console.clearScreen();
     if (answer != "y") return;
     key = game.enemy.weapon;
-    console.setColor(color::highlight);
-    console.writeLine("You gain " + withArticle(offered) + ".");
+    writeGain(console, "You gain " + withArticle(offered) + ".");
     // One full clip and no spare: the refresh loads it.
     (primary ? s.primaryAmmo : s.secondaryAmmo) = 0;
     (primary ? s.primaryClips : s.secondaryClips) = 1;
     refreshWeaponStats(game);
-    console.setColor(color::normal);
 }
 
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    gainLine(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
+    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
     clips += n;
 }
 
@@ -71,18 +64,18 @@ int victory(FightRound& round) {
     game.console.writeLine("You killed the " + round.enemyName);
     game.console.writeLine();
 
-    if (enemy.weaponSlot == 1 || enemy.weaponSlot == 2) offerWeapon(game);
+    if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);
     // Clips come only for a slot that now holds the enemy's own kind of weapon.
-    if (enemy.dropsSecondaryClips == 1 && enemy.weapon == s.secondaryWeapon)
+    if (enemy.dropsSecondaryClips == Drop::may && enemy.weapon == s.secondaryWeapon)
         dropClips(game, s.secondaryClips, "secondary");
-    if (enemy.dropsPrimaryClips == 1 && enemy.weapon == s.primaryWeapon)
+    if (enemy.dropsPrimaryClips == Drop::may && enemy.weapon == s.primaryWeapon)
         dropClips(game, s.primaryClips, "primary");
-    if (enemy.dropsMedHypo == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Med-Hypo.");
+    if (enemy.dropsMedHypo == Drop::may && game.random.below(2) == 1) {
+        writeGain(game.console, "You gain a Med-Hypo.");
         ++s.medHypos;
     }
-    if (enemy.dropsGrenade == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Grenade.");
+    if (enemy.dropsGrenade == Drop::may && game.random.below(2) == 1) {
+        writeGain(game.console, "You gain a Grenade.");
         ++s.grenades;
     }
     game.console.pauseAndClear();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -20,7 +21,6 @@ constexpr int ended = -2;
 
 constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "core/game_end.h"
 #include "fixed_clock.h"
 #include "interaction/action_rules.h"
-#include "interaction/examine_objects.h"
+#include "interaction/examine_rules.h"
 #include "interaction/scenes.h"
 #include "interaction/talk_rules.h"
 #include "memory_slot_store.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr std::int32_t cheatHealth = 999999;
 // A word no rule and no description names: it stands for every such word.
 constexpr std::string_view unnamedWord = "something";
-// Words examine knows everywhere: the player himself, doors, and what he may carry.
-constexpr std::string_view examineEverywhere[] = {"me", "door", "key", "pass", "lighter", "phone"};
 
 // Thrown by the console to stop a command where the explorer must decide or look.
 struct AtPrompt {};
@@ -181,19 +179,10 @@ std::string stateKey(const GameState& s) {
     return key;
 }
 
-void addWords(std::set<std::string>& out, std::string_view list) {
-    while (!list.empty()) {
-        const std::size_t end = list.find(' ');
-        if (end != 0) out.emplace(list.substr(0, end));
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-}
-
-// The words of a line that hold a digit: what a player would type at a keypad.
-void addCodes(std::set<std::string>& out, std::string_view line) {
+// The words of a text that hold a digit: what a player would type at a keypad.
+void addCodes(std::set<std::string>& out, std::string_view text) {
     std::string word;
-    for (char c : std::string(line) + ' ') {
+    for (char c : std::string(text) + ' ') {
         if (!std::isspace(static_cast<unsigned char>(c))) {
             word += c;
             continue;
@@ -204,35 +193,56 @@ void addCodes(std::set<std::string>& out, std::string_view line) {
     }
 }
 
+// Keeps what examine's replies write, to read the codes in them.
+class ReplyText final : public Console {
+public:
+    std::string text;
+    void setColor(Attribute) override {}
+    void clearScreen() override {}
+    void pauseAndClear() override {}
+    void switchToFullScreen() override {}
+    void dropTypeAhead() override {}
+    void writeText(std::string_view written) override { text += written; }
+    void writeLine(std::string_view written) override { (text += written) += '\n'; }
+    void readWord(std::string&) override { throw Stuck{"an examine reply asks for a word"}; }
+    std::string readKey() override { throw Stuck{"an examine reply asks for a key"}; }
+};
+
+std::span<const RuleRow> rulesOf(std::string_view verb) {
+    if (verb == "action") return actionRules();
+    if (verb == "talk") return talkRules();
+    return examineRules();
+}
+
 // The words to try with a verb at a place: every word a rule of that verb names there, and
 // one word that no rule names. A word asked for after the object (what to use the key with,
-// the code for a keypad) is one the place knows for any verb, or a code a description shows.
+// the code for a keypad) is one the place knows for any verb, or a code that one of
+// examine's replies shows.
 class Vocabulary {
 public:
     Vocabulary() {
-        for (const LocationObject& row : locationObjects())
-            for (std::string_view line : row.reply.text()) addCodes(codes_, line);
+        ReplyText reply;
+        FixedClock clock{1};
+        MemorySlotStore slots;
+        Game game{reply, clock, slots};
+        for (const RuleRow& rule : examineRules()) rule.run(game);
+        addCodes(codes_, reply.text);
     }
 
     const std::vector<std::string>& at(std::string_view verb, const std::string& location) {
-        auto [it, fresh] = cache_.try_emplace(std::string(verb) + ' ' + location);
-        if (!fresh) return it->second;
+        const std::string key = std::string(verb) + ' ' + location;
+        if (auto it = cache_.find(key); it != cache_.end()) return it->second;
         std::set<std::string> words{std::string(unnamedWord)};
-        if (verb == "examine") {
-            for (std::string_view word : examineEverywhere) words.emplace(word);
-            for (const LocationObject& row : locationObjects())
-                if (listed(row.at, location))
-                    for (std::string_view word : row.words) addWords(words, word);
-        } else if (verb == "action" || verb == "talk") {
-            for (const RuleRow& rule : verb == "action" ? actionRules() : talkRules())
-                if (listHolds(rule.at, location)) addWords(words, rule.words);
-        } else {
+        if (verb == "after") {
             words.insert(codes_.begin(), codes_.end());
             for (std::string_view known : {"action", "talk", "examine"})
                 for (const std::string& word : at(known, location)) words.insert(word);
+        } else {
+            for (const RuleRow& rule : rulesOf(verb))
+                if (covers(rule.at, location))
+                    for (std::string_view word : rule.words) words.emplace(word);
         }
-        // at() may have grown the cache: look the entry up again.
-        std::vector<std::string>& out = cache_[std::string(verb) + ' ' + location];
+        std::vector<std::string>& out = cache_[key];
         out.assign(words.begin(), words.end());
         return out;
     }
@@ -240,6 +250,7 @@ public:
 
 private:
     std::set<std::string> codes_;
+    // Entries stay where they are as the map grows: callers hold references to them.
     std::unordered_map<std::string, std::vector<std::string>> cache_;
 };
 
