@@ -111,7 +111,7 @@ public:
         line("");
     }
     void killed() {
-        line("You killed the " + name);
+        line("You killed the " + name + ".");
         line("");
     }
     void died() {
@@ -631,7 +631,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     EXPECT_EQ(play([&] { result = fight(game, "Guard"); }), returned);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(fightLines(console),
-              (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard", "", pausePrompt, "~"}));
+              (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard.", "", pausePrompt, "~"}));
 
     // A won guard fight leaves the guard's loot rules behind for the next unknown name.
     game.state.secondaryWeapon = "9mm";
@@ -682,7 +682,7 @@ TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
     const auto& screens = console.screens();
     const ScriptedConsole::Screen& won = screens.at(screens.size() - 3);
     ASSERT_EQ(won.texts().size(), 4u);
-    EXPECT_EQ(won.texts()[1], "You killed the guard");
+    EXPECT_EQ(won.texts()[1], "You killed the guard.");
     EXPECT_EQ(won.typeAheadDrops, (std::vector<std::size_t>{1, 3}));
 
     console.forget();

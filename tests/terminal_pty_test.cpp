@@ -602,7 +602,7 @@ TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
                 {commandPrompt, "fzieomgviibij\r", Step::line},
                 {"Enemy: ", "guard\r", Step::line},
                 {"5. Examine", times(80, "2")}});
-    ASSERT_TRUE(game.waitFor("You killed the guard"));
+    ASSERT_TRUE(game.waitFor("You killed the guard."));
     ASSERT_TRUE(game.waitFor("Swap .50cal Magnum for a 9mm Pistol? (y/n)"));
     game.idle(settle);
     EXPECT_EQ(game.outputSinceWait().find_first_not_of(" \r\n"), std::string_view::npos)

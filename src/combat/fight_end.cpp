@@ -61,7 +61,7 @@ int victory(FightRound& round) {
     GameState& s = game.state;
     // Fire keys pressed ahead would skip what the fight leaves behind.
     game.console.dropTypeAhead();
-    game.console.writeLine("You killed the " + round.enemyName);
+    game.console.writeLine("You killed the " + round.enemyName + ".");
     game.console.writeLine();
 
     if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);

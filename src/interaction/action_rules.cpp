@@ -186,7 +186,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
-    writeLines(console, text::anotherGuard);
+    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -285,7 +285,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
     // 6. The recreation room: every word. The guard can be knocked out again and again.
-    {.at = places<"recroom">, .words = words<"guard">,   .run = knockOutGuard},
+    {.at = places<"recroom">, .words = words<"guard">,   .when = guardAtPost, .run = knockOutGuard},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
     // 7. The elevator.
@@ -311,6 +311,7 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
     {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = fightBlockadeGuard},
+    {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
     // 15. The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},
     // 16. The queue at the Reassimilation Center.
@@ -320,7 +321,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     // 17. The restroom: every word.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>, .run = takePersonsPass},
     {.at = places<"bathroom">, .words = words<"sink">, .run = say<"   You wash your hands in the sink.">},
-    {.at = places<"bathroom">, .words = words<"urinal", "stall", "toliet">,
+    {.at = places<"bathroom">, .words = words<"urinal", "urinals", "stall", "stalls", "toilet", "toliet">,
      .run = say<"   You relieve yourself.">},
     {.at = places<"bathroom">, .words = everyWord, .run = cannotInteract},
     // 18. The officers; anywhere else the word does nothing at all.

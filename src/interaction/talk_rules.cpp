@@ -125,7 +125,7 @@ void bargainForLighter(Game& game) {
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. The recreation room's guard: a fatal word.
-    {.at = places<"recroom">, .words = words<"guard">, .run = gassedInACell},
+    {.at = places<"recroom">, .words = words<"guard">, .when = guardAtPost, .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<guardAtPost, isNot<sentForRations>>,
      .run = tell<text::noEntry>},
@@ -142,7 +142,8 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"RACa", "RACb">, .words = words<"people">, .run = say<"They won't speak to you.">},
     {.at = places<"RACa", "RACb">, .words = everyWord,                         .run = cannotTalk},
     // 5. The restroom.
-    {.at = places<"bathroom">, .words = words<"person">, .run = say<"He is too busy vomiting to talk.">},
+    {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>,
+     .run = say<"He is too busy vomiting to talk.">},
     // 6. The checkpoint.
     {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">, .when = passHeld,
      .run = say<"   'Good day, citizen,' the officer says.">},
@@ -154,7 +155,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">,
      .run = tell<text::officerSendsYouBack>},
     // 8. The town entrance.
-    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen">,
+    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen", "citizens">,
      .run = say<"   'Hello,' you say, but you get no reply.">},
     // 9. The shop.
     {.at = places<"wasteshop">, .words = words<"storekeeper">, .when = lighterNotSought,
@@ -171,7 +172,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"wasteopen">, .words = words<"girl">,                    .run = meetHelen},
     {.at = places<"wasteopen">, .words = words<"man">,                     .run = bargainForLighter},
     {.at = places<"wasteopen">, .words = words<"guy">,
-     .run = say<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
+     .run = say<"   'Can't you see I'm busy? At this rate I'll never finish,' he says.">},
     {.at = places<"wasteopen">, .words = everyWord,                        .run = cannotTalk},
     // 13. Anyone else is the handler's fallback.
 });

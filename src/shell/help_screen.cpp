@@ -13,7 +13,7 @@ constexpr Passage commandList({
     "back      = Move backwards",
     "left      = Move to the left",
     "right     = Move to the right",
-    "action    = Operates as object or interact with the environment",
+    "action    = Operates an object or interacts with the environment",
     "examine   = Takes a closer look at an object",
     "talk      = talk to a character",
     "location  = redescribes your location",
