@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ inline constexpr Attribute voice = 0x09;
 inline constexpr Attribute brightGreen = 0x0A;
 inline constexpr Attribute brightCyan = 0x0B;
 }  // namespace color
+
+// A screen's size in character cells.
+struct ScreenSize {
+    int columns = 0;
+    int rows = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
 
 class Console {
 public:
@@ -42,6 +50,9 @@ public:
     // skipped by keys meant for the one before. Only a terminal forgets: a file or pipe is a
     // script, and every byte of it counts.
     virtual void dropTypeAhead() = 0;
+    // The size of the screen the player is looking at, or nothing where there is none to
+    // measure (a file, a pipe).
+    virtual std::optional<ScreenSize> screenSize() const { return std::nullopt; }
 };
 
 }  // namespace vantrell

@@ -50,6 +50,8 @@ public:
     Attribute color() const { return color_; }
     int clears() const { return static_cast<int>(screens_.size()) - 1; }
     void forget();  // drop recorded output, keep the current colour
+    // Measured as a terminal of that size; unmeasured, as a pipe, until set.
+    void setScreenSize(ScreenSize size) { size_ = size; }
 
     void setColor(Attribute attribute) override { color_ = attribute; }
     void clearScreen() override;
@@ -61,6 +63,7 @@ public:
     std::string readKey() override;
     // Keeps every queued key, as piped play does, and records the drop instead.
     void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
+    std::optional<ScreenSize> screenSize() const override { return size_; }
 
 private:
     Line& openLine();
@@ -73,6 +76,7 @@ private:
     std::size_t streamPos_ = 0;
     std::vector<Screen> screens_{Screen{}};
     Attribute color_ = 0x07;
+    std::optional<ScreenSize> size_;
 };
 
 }  // namespace vantrell
