@@ -309,9 +309,9 @@ private:
             return;
         }
         const GameState state = *nodes_[i].state;
-        for (const char* move : {"forward", "back", "left", "right"}) tryStep(i, Step{{move}});
+        for (const char* move : {"forward", "back", "left", "right"}) tryStep(i, Step{.words = {move}});
         for (const char* verb : {"action", "talk", "examine"})
-            for (const std::string& word : words_.at(verb, state.location)) tryStep(i, Step{{verb, word}});
+            for (const std::string& word : words_.at(verb, state.location)) tryStep(i, Step{.words = {verb, word}});
     }
 
     void tryStep(std::size_t i, const Step& step) {
