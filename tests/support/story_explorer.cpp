@@ -376,14 +376,9 @@ private:
 }  // namespace
 
 std::string describe(const Step& step) {
-    std::string out;
-    if (step.words.empty()) {
-        out = "New Game";
-    } else {
-        out = "`";
-        for (const std::string& word : step.words) out += (out.size() > 1 ? " " : "") + word;
-        out += "`";
-    }
+    std::string typed;
+    for (const std::string& word : step.words) typed += (typed.empty() ? "" : " ") + word;
+    std::string out = step.words.empty() ? std::string("New Game") : '`' + typed + '`';
     if (!step.keys.empty()) out += " \"" + step.keys + "\"";
     if (step.tactic == Step::Tactic::grenadesFirst) out += " [grenades first]";
     return out;

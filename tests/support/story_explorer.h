@@ -15,8 +15,8 @@ namespace vantrell::testing {
 struct Step {
     enum class Tactic { unset, fire, grenadesFirst };
 
-    std::vector<std::string> words;
-    std::string keys;
+    std::vector<std::string> words{};
+    std::string keys{};
     Tactic tactic = Tactic::unset;
 };
 
