@@ -22,6 +22,9 @@ inline constexpr Attribute brightGreen = 0x0A;
 inline constexpr Attribute brightCyan = 0x0B;
 }  // namespace color
 
+// What pauseAndClear shows before it waits.
+inline constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
 class Console {
 public:
     virtual ~Console() = default;

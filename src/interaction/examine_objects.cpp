@@ -103,7 +103,7 @@ constexpr bool fitsConsole(const Reply& reply) {
         if (line.empty() || line.size() > consoleWidth) return false;
     return true;
 }
-static_assert(std::ranges::all_of(table, [](const LocationObject& row) { return fitsConsole(row.reply); }));
+static_assert(std::all_of(std::begin(table), std::end(table), [](const LocationObject& row) { return fitsConsole(row.reply); }));
 
 }  // namespace
 

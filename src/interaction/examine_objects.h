@@ -17,7 +17,7 @@ using Words = std::array<std::string_view, 2>;
 
 template <std::size_t N>
 constexpr bool listed(const std::array<std::string_view, N>& list, std::string_view word) {
-    return !word.empty() && std::ranges::find(list, word) != list.end();
+    return !word.empty() && std::find(list.begin(), list.end(), word) != list.end();
 }
 
 struct Reply {

@@ -18,8 +18,6 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
-constexpr std::string_view pausePrompt = "Press any key to continue . . .";
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 

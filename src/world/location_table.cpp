@@ -674,8 +674,8 @@ constexpr bool keysAreUnique() {
 }
 static_assert(keysAreUnique(), "a location key appears twice");
 static_assert(rows.size() == 102, "the world has 102 described keys beside \"intro\"");
-static_assert(std::ranges::all_of(rows,
-                                  [](const LocationRow& row) { return !row.lines.empty() || row.ending; }),
+static_assert(std::all_of(rows.begin(), rows.end(),
+                          [](const LocationRow& row) { return !row.lines.empty() || row.ending; }),
               "a location without words");
 
 }  // namespace

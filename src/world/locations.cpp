@@ -11,7 +11,7 @@ namespace {
 
 const LocationRow* findLocation(std::string_view key) {
     auto table = locationTable();
-    auto row = std::ranges::find(table, key, &LocationRow::key);
+    auto row = std::find_if(table.begin(), table.end(), [key](const LocationRow& r) { return r.key == key; });
     return row == table.end() ? nullptr : &*row;
 }
 
