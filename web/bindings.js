@@ -1,8 +1,8 @@
 // The page's side of the calls in main.cpp: the terminal, the key presses typed into it, and
 // the save slots in IndexedDB. `Module.page` is the object index.html hands to the game.
 mergeInto(LibraryManager.library, {
-  // Whether the slots' folder is backed by IndexedDB, read whole at the start.
-  $vantrellSlots: { lasting: false },
+  // Whether the slots' folder is backed by IndexedDB, and when it has been read from it.
+  $vantrellSlots: { lasting: false, loaded: null },
 
   vantrell_show: function (bytes, length) {
     // A copy: the terminal parses later, when the game's memory may hold something else.
@@ -18,17 +18,27 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Starts reading the slots from IndexedDB into their folder, without waiting.
   vantrell_open_slots__deps: ['$FS', '$IDBFS', '$vantrellSlots'],
   vantrell_open_slots: function (directory) {
-    return Asyncify.handleSleep(function (wakeUp) {
-      const path = UTF8ToString(directory);
-      FS.mkdir(path);
-      if (typeof indexedDB == 'undefined' || indexedDB === null) return wakeUp(0);
+    const path = UTF8ToString(directory);
+    FS.mkdir(path);
+    vantrellSlots.loaded = new Promise(function (resolve) {
+      if (typeof indexedDB == 'undefined' || indexedDB === null) return resolve();
       FS.mount(IDBFS, {}, path);
       FS.syncfs(true, function (error) {
         // Saves that could not be read must not be overwritten by the next flush.
         vantrellSlots.lasting = !error;
-        wakeUp(vantrellSlots.lasting ? 1 : 0);
+        resolve();
+      });
+    });
+  },
+
+  vantrell_load_slots__deps: ['$vantrellSlots'],
+  vantrell_load_slots: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      vantrellSlots.loaded.then(function () {
+        wakeUp(0);
       });
     });
   },

@@ -18,7 +18,8 @@
 extern "C" {
 void vantrell_show(const char* bytes, std::size_t length);
 int vantrell_wait_for_keys(int line, char* buffer, int size);
-int vantrell_open_slots(const char* directory);
+void vantrell_open_slots(const char* directory);
+void vantrell_load_slots();
 int vantrell_flush_slots();
 }
 
@@ -39,10 +40,24 @@ public:
 
 class BrowserStorage final : public SlotStorage {
 public:
+    void load() override {
+        if (!loaded_) vantrell_load_slots();
+        loaded_ = true;
+    }
     bool flush() override { return vantrell_flush_slots() != 0; }
     void forget(const std::string& fileName) override {
         std::remove((std::string(slotDirectory) + "/" + fileName).c_str());
     }
+
+private:
+    bool loaded_ = false;
+};
+
+// The slot files live in memory, where there is nothing to sync; an fsync here would copy the
+// half-made save to lasting storage, which FlushedSlotStore does once the slot is whole.
+class MemoryFileCalls final : public FileCalls {
+public:
+    int fsync(int) override { return 0; }
 };
 
 }  // namespace
@@ -53,10 +68,11 @@ int main() {
     BrowserPage page;
     WebConsole console(page);
     SystemClock clock;
-    // Without the browser's storage the slots live in memory only, and every save says that
-    // the game could not be saved.
+    // The slots are read from the browser's storage while the main menu is drawn. Without
+    // that storage they live in memory only, and every save says that it could not be made.
     vantrell_open_slots(slotDirectory);
-    DiskSlotStore files(slotDirectory);
+    MemoryFileCalls calls;
+    DiskSlotStore files(slotDirectory, calls);
     BrowserStorage storage;
     FlushedSlotStore slots(files, storage);
     for (;;) {

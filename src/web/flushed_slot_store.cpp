@@ -2,7 +2,13 @@
 
 namespace vantrell {
 
+std::optional<std::string> FlushedSlotStore::read(const std::string& fileName) {
+    storage_.load();
+    return files_.read(fileName);
+}
+
 bool FlushedSlotStore::write(const std::string& fileName, std::string_view contents) {
+    storage_.load();
     const std::optional<std::string> before = files_.read(fileName);
     if (!files_.write(fileName, contents)) return false;
     if (storage_.flush()) return true;

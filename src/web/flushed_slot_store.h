@@ -14,6 +14,8 @@ namespace vantrell {
 class SlotStorage {
 public:
     virtual ~SlotStorage() = default;
+    // Waits until the slots kept in lasting storage are in memory; at once after the first time.
+    virtual void load() = 0;
     // Copies every slot file to lasting storage; false when the storage refused it or is full.
     virtual bool flush() = 0;
     // Removes a slot file from memory only.
@@ -24,7 +26,7 @@ class FlushedSlotStore final : public SlotStore {
 public:
     FlushedSlotStore(SlotStore& files, SlotStorage& storage) : files_(files), storage_(storage) {}
 
-    std::optional<std::string> read(const std::string& fileName) override { return files_.read(fileName); }
+    std::optional<std::string> read(const std::string& fileName) override;
     // On false the slot holds what it held before, in memory as in storage.
     bool write(const std::string& fileName, std::string_view contents) override;
 

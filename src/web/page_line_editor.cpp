@@ -120,8 +120,9 @@ void PageLineEditor::recall(std::size_t index) {
 }
 
 std::string PageLineEditor::finish() {
-    const bool blank = line_.find_first_not_of(' ') == std::string::npos;
-    if (!blank && (history_.empty() || history_.back() != line_)) {
+    // Each line is kept once, in the place of its last use.
+    if (line_.find_first_not_of(' ') != std::string::npos) {
+        std::erase(history_, line_);
         if (history_.size() == historyLimit) history_.erase(history_.begin());
         history_.push_back(line_);
     }

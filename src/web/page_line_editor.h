@@ -18,7 +18,7 @@ public:
     void begin(std::size_t room);
     // One key press, as the bytes it sent; true when it ends the line (Enter).
     bool press(std::string_view key);
-    // The ended line, kept for Up and Down unless it is empty or the same as the last one kept.
+    // The ended line, kept for Up and Down unless it is blank.
     std::string finish();
 
     const std::string& line() const { return line_; }

@@ -29,7 +29,8 @@ export function findChromium() {
   return null;
 }
 
-// A browser with an empty profile of its own that reaches nothing but this machine.
+// A browser with an empty profile of its own that reaches nothing but this machine; close()
+// ends it and removes the profile.
 export async function launchBrowser() {
   const puppeteer = require('puppeteer-core');
   const profile = mkdtempSync(join(tmpdir(), 'vantrell-chromium-'));
@@ -40,10 +41,13 @@ export async function launchBrowser() {
   // Chromium's sandbox refuses to run as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, args, defaultViewport: { width: 1280, height: 800 },
+    executablePath: findChromium(), headless: true, args, defaultViewport: { width: 1400, height: 700 },
   });
-  browser.once('disconnected', () => rmSync(profile, { recursive: true, force: true }));
-  return browser;
+  const close = async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  };
+  return { browser, close };
 }
 
 // The page served from build-web/ on a free port of 127.0.0.1.
@@ -65,23 +69,43 @@ export class Player {
   }
 
   // Until the game waits for the player and the terminal has taken all it was sent; then
-  // 'key' or 'line'.
+  // 'key' or 'line'. The game runs on as soon as a key is pressed, so it mostly waits already.
   async waiting(timeout = 10000) {
-    const handle = await this.page.waitForFunction(() => window.vantrell?.page.waiting, { timeout, polling: 'raf' });
-    const wait = await handle.jsonValue();
-    await this.page.evaluate(() => new Promise(resolve => window.vantrell.terminal.write('', resolve)));
-    return wait;
+    return (await this.settle(timeout)).wait;
   }
 
-  // The 25 rows of the terminal, as text.
+  // The 25 rows of the terminal, as text without the spaces that end them.
   async screen() {
-    return this.page.evaluate(() => {
-      const { terminal } = window.vantrell;
-      const buffer = terminal.buffer.active;
-      const rows = [];
-      for (let y = 0; y < terminal.rows; y++) rows.push(buffer.getLine(buffer.baseY + y).translateToString(true));
-      return rows;
+    return this.page.evaluate(() => window.vantrellRows());
+  }
+
+  // What the game waits for, and the rows of the screen it waits at.
+  async settle(timeout = 10000) {
+    return this.page.evaluate(timeout => new Promise((resolve, reject) => {
+      const until = performance.now() + timeout;
+      const check = () => {
+        const wait = window.vantrell?.page.waiting;
+        if (wait) window.vantrell.terminal.write('', () => resolve({ wait, rows: window.vantrellRows() }));
+        else if (performance.now() > until) reject(new Error('the game never waited for a key'));
+        else setTimeout(check, 5);
+      };
+      check();
+    }), timeout);
+  }
+
+  // A player for `page`, which learns here to read its own screen, on every page it loads.
+  static async on(page) {
+    await page.evaluateOnNewDocument(() => {
+      window.vantrellRows = () => {
+        const { terminal } = window.vantrell;
+        const buffer = terminal.buffer.active;
+        const rows = [];
+        for (let y = 0; y < terminal.rows; y++)
+          rows.push(buffer.getLine(buffer.baseY + y).translateToString(true).trimEnd());
+        return rows;
+      };
     });
+    return new Player(page);
   }
 
   // One row's cells: each character with its palette colours (-1 for the default colour).
@@ -109,14 +133,8 @@ export class Player {
 
   // Waits until the screen shows `text`.
   async waitForText(text, timeout = 10000) {
-    await this.page.waitForFunction(text => {
-      const { terminal } = window.vantrell ?? {};
-      if (!terminal) return false;
-      const buffer = terminal.buffer.active;
-      for (let y = 0; y < terminal.rows; y++)
-        if (buffer.getLine(buffer.baseY + y).translateToString(true).includes(text)) return true;
-      return false;
-    }, { timeout, polling: 'raf' }, text);
+    await this.page.waitForFunction(
+      text => window.vantrell && window.vantrellRows().some(row => row.includes(text)), { timeout, polling: 'raf' }, text);
   }
 
   async press(key) {
@@ -141,24 +159,44 @@ export class Player {
 }
 
 // Plays a piped script as the terminal game reads one from a pipe: at a key wait the next
-// character that does not end a line, at a word prompt the next word and Enter. `before` is
-// called at every wait with the wait and the offset of the script reached; it may play on
-// its own, and returns true if it did.
-export async function playScript(player, script, before = async () => false) {
-  let at = 0;
-  for (;;) {
-    const wait = await player.waiting();
-    if (await before(wait, at)) continue;
-    if (wait === 'key') {
-      while (at < script.length && (script[at] === '\n' || script[at] === '\r')) at++;
-      if (at === script.length) return;
-      await player.typeChar(script[at++]);
-    } else {
-      while (at < script.length && /\s/.test(script[at])) at++;
-      if (at === script.length) return;
-      const end = script.slice(at).search(/\s|$/);
-      await player.typeLine(script.slice(at, at + end));
-      at += end;
+// character that does not end a line, at a word prompt the next word and Enter.
+export class ScriptPlay {
+  constructor(player, script) {
+    this.player = player;
+    this.script = script;
+    this.at = 0;
+    this.seen = [];  // each screen met at a wait, as text
+  }
+
+  // Plays until `stop(wait, rows)` holds at a wait, and returns that wait; null when the
+  // script has run out.
+  async until(stop = () => false) {
+    for (;;) {
+      const { wait, rows } = await this.player.settle();
+      const text = rows.join('\n');
+      if (this.seen.at(-1) !== text) this.seen.push(text);
+      if (stop(wait, rows)) return wait;
+      if (!(await this.step(wait))) return null;
     }
+  }
+
+  async step(wait) {
+    const { script } = this;
+    const skipped = wait === 'key' ? /[\r\n]/ : /\s/;
+    while (this.at < script.length && skipped.test(script[this.at])) this.at++;
+    if (this.at === script.length) return false;
+    if (wait === 'key') {
+      await this.player.typeChar(script[this.at++]);
+    } else {
+      const length = script.slice(this.at).search(/\s|$/);
+      await this.player.typeLine(script.slice(this.at, this.at + length));
+      this.at += length;
+    }
+    return true;
+  }
+
+  // Whether any screen so far showed `text`, and the first that did.
+  shown(text) {
+    return this.seen.findIndex(screen => screen.includes(text));
   }
 }
