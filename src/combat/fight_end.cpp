@@ -4,21 +4,16 @@
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
 #include "core/choice.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
 
-void gainLine(Console& console, const std::string& text) {
-    console.setColor(color::highlight);
-    console.writeLine(text);
-    console.setColor(color::normal);
-}
-
 void offerWeapon(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
-    const bool primary = game.enemy.weaponSlot == 1;
+    const bool primary = game.enemy.weaponSlot == WeaponSlot::primary;
     std::string& key = primary ? s.primaryWeapon : s.secondaryWeapon;
     const std::string& name = primary ? s.primaryWeaponName : s.secondaryWeaponName;
     if (key == game.enemy.weapon) return;
@@ -49,7 +44,7 @@ void offerWeapon(Game& game) {
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    gainLine(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
+    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
     clips += n;
 }
 
@@ -62,18 +57,18 @@ int victory(FightRound& round) {
     game.console.writeLine("You killed the " + round.enemyName);
     game.console.writeLine();
 
-    if (enemy.weaponSlot == 1 || enemy.weaponSlot == 2) offerWeapon(game);
+    if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);
     // Clips come only for a slot that now holds the enemy's own kind of weapon.
-    if (enemy.dropsSecondaryClips == 1 && enemy.weapon == s.secondaryWeapon)
+    if (enemy.dropsSecondaryClips == Drop::may && enemy.weapon == s.secondaryWeapon)
         dropClips(game, s.secondaryClips, "secondary");
-    if (enemy.dropsPrimaryClips == 1 && enemy.weapon == s.primaryWeapon)
+    if (enemy.dropsPrimaryClips == Drop::may && enemy.weapon == s.primaryWeapon)
         dropClips(game, s.primaryClips, "primary");
-    if (enemy.dropsMedHypo == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Med-Hypo.");
+    if (enemy.dropsMedHypo == Drop::may && game.random.below(2) == 1) {
+        writeGain(game.console, "You gain a Med-Hypo.");
         ++s.medHypos;
     }
-    if (enemy.dropsGrenade == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Grenade.");
+    if (enemy.dropsGrenade == Drop::may && game.random.below(2) == 1) {
+        writeGain(game.console, "You gain a Grenade.");
         ++s.grenades;
     }
     game.console.pauseAndClear();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -18,7 +19,6 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace

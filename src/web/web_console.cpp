@@ -1,12 +1,11 @@
 #include "web/web_console.h"
 
+#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
 
 namespace {
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Columns taken by UTF-8 text: one per character (the banner's block is one too).
 std::size_t columnsOf(std::string_view text) {
