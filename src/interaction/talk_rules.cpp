@@ -97,7 +97,7 @@ void bargainForLighter(Game& game) {
         return;
     }
     writeLines(console, text::lighterForSale);
-    if (state.medHypos <= 0) {
+    if (!hypoHeld(state)) {
         writeLines(console, text::nothingToTrade);
         return;
     }

@@ -15,8 +15,23 @@ namespace {
 
 constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
 
-// The key "1" to "3" as an index into slotFiles.
-std::size_t slotIndex(const std::string& key) { return static_cast<std::size_t>(key[0] - '1'); }
+// The key "1" to "3" as the slot's number.
+int slotNumber(const std::string& key) { return key[0] - '0'; }
+std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
+
+enum class SlotLoad { loaded, empty, damaged };
+
+// Slot 1 to 3 read into the game state. A damaged file is read as far as it goes and is known
+// by the location it lost, which describing the location reports.
+SlotLoad loadSlot(Game& game, int slot) {
+    const auto contents = game.slots.read(slotFile(slot));
+    if (!contents) return SlotLoad::empty;
+    readSave(*contents, game.state);
+    return game.state.location == "intro" || isLocationKey(game.state.location) ? SlotLoad::loaded
+                                                                                 : SlotLoad::damaged;
+}
+
+std::string emptySlot(int slot) { return "Slot " + std::to_string(slot) + " is empty."; }
 
 void drawMenu(Console& console, std::string_view heading) {
     writeHeading(console, heading, "=========");
@@ -39,7 +54,7 @@ void saveMenu(Game& game) {
             describeLocation(game);
             continue;
         }
-        const bool saved = game.slots.write(std::string(slotFiles[slotIndex(key)]), writeSave(game.state));
+        const bool saved = game.slots.write(slotFile(slotNumber(key)), writeSave(game.state));
         game.console.clearScreen();
         // A save that did not reach the disk whole must never look like one that did.
         if (saved)
@@ -58,17 +73,34 @@ void loadMenu(Game& game) {
     while (game.state.menuActive == 1) {
         const std::string key = readChoice(game, {"1", "2", "3", "4"});
         if (key == "4") endGame();
-        if (const auto contents = game.slots.read(std::string(slotFiles[slotIndex(key)]))) {
-            readSave(*contents, game.state);
-            game.state.menuActive = 0;
-            describeLocation(game);
-        } else {
+        if (loadSlot(game, slotNumber(key)) == SlotLoad::empty) {
             game.console.writeLine();
-            game.console.writeLine("Slot " + key + " is empty.");
+            game.console.writeLine(emptySlot(slotNumber(key)));
             game.console.pauseAndClear();
             drawLoadMenu(game);
+        } else {
+            game.state.menuActive = 0;
+            describeLocation(game);
         }
     }
+}
+
+bool loadAtStart(Game& game, int slot) {
+    newGame(game.state);
+    switch (loadSlot(game, slot)) {
+        case SlotLoad::loaded:
+            describeLocation(game);
+            return true;
+        case SlotLoad::empty:
+            game.console.clearScreen();
+            game.console.writeLine(emptySlot(slot));
+            break;
+        case SlotLoad::damaged:
+            describeLocation(game);
+            break;
+    }
+    game.console.pauseAndClear();
+    return false;
 }
 
 }  // namespace vantrell

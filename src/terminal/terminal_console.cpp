@@ -1,6 +1,8 @@
 #include "terminal/terminal_console.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,27 +23,52 @@ constexpr int ended = -2;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+void writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;  // the game goes on as if it had been written
+        }
+    }
+}
+
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input, int output)
-    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {
+TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
+    : input_(input),
+      output_(output),
+      outputIsTerminal_(isatty(output) == 1),
+      colors_(options.colors == TerminalOptions::Colors::always ||
+              (options.colors == TerminalOptions::Colors::whenTerminal && outputIsTerminal_)),
+      transcript_(options.transcript),
+      modes_(input) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
     if (editor_) modes_.leaveWordsToAnEditor();
 }
 
-TerminalConsole::~TerminalConsole() { flush(); }
+TerminalConsole::~TerminalConsole() {
+    flush();
+    flushTranscript();
+}
 
+// Without colours nothing is ever shown of them, so no prompt or resume repeats one either.
 void TerminalConsole::setColor(Attribute attribute) {
-    if (outputIsTerminal_ && (!colorShown_ || attribute != color_)) put(sgrFor(attribute));
-    colorShown_ = true;
+    if (colors_ && (!colorShown_ || attribute != color_)) {
+        put(sgrFor(attribute));
+        colorShown_ = true;
+    }
     color_ = attribute;
 }
 
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
+    record("\f");
     openLine_.clear();
     openLineAt_ = pending_.size();
     openLineShown_ = false;
@@ -57,6 +84,7 @@ void TerminalConsole::pauseAndClear() {
 void TerminalConsole::writeText(std::string_view text) {
     if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
+    record(text);
     if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
         openLine_.back().text += text;
@@ -65,11 +93,11 @@ void TerminalConsole::writeText(std::string_view text) {
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    if (isPrintable(text))
-        put(text);
-    else
-        put(printableText(text));
+    if (!isPrintable(text)) return writeLine(printableText(text));
+    put(text);
     pending_ += '\n';
+    record(text);
+    record("\n");
     openLine_.clear();
     flush();
 }
@@ -77,6 +105,7 @@ void TerminalConsole::writeLine(std::string_view text) {
 void TerminalConsole::readWord(std::string& target) {
     // The editor shows the prompt itself, and only if the word has still to be typed.
     if (!editor_) flush();
+    flushTranscript();
     dropReadInput();
     for (;;) {
         while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
@@ -91,12 +120,19 @@ void TerminalConsole::readWord(std::string& target) {
     }
     target = typed_.substr(typedPos_, end - typedPos_);
     typedPos_ = end;
-    // Nothing echoed the word as it came in, so show it as the terminal would have.
-    if (!modes_.active()) writeLine(target);
+    // Nothing echoed the word as it came in, so show it as the terminal would have; the
+    // transcript reads so either way.
+    if (!modes_.active()) {
+        writeLine(target);
+    } else {
+        record(target);
+        record("\n");
+    }
 }
 
 std::string TerminalConsole::readKey() {
     flush();
+    flushTranscript();
     return modes_.active() ? readTerminalKey() : readStreamKey();
 }
 
@@ -156,23 +192,39 @@ void TerminalConsole::endOfInput() {
 }
 
 void TerminalConsole::put(std::string_view bytes) {
-    if (modes_.takeResumed() && outputIsTerminal_ && colorShown_) pending_ += sgrFor(color_);
+    if (modes_.takeResumed() && colorShown_) pending_ += sgrFor(color_);
     pending_ += bytes;
 }
 
 void TerminalConsole::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;  // the game goes on as if it had been shown
-        }
-    }
+    writeAll(output_, pending_);
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     pending_.clear();
     openLineAt_ = 0;
+}
+
+void TerminalConsole::record(std::string_view plain) {
+    if (transcript_ >= 0) recorded_ += plain;
+}
+
+// At every prompt, so that a signal or a crash while the game waits loses nothing shown.
+void TerminalConsole::flushTranscript() {
+    writeAll(transcript_, recorded_);
+    recorded_.clear();
+}
+
+int TerminalConsole::openTranscript(const std::string& path) {
+    // Not blocking on the open, so a FIFO with no reader is refused instead of hanging.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<ScreenSize> TerminalConsole::screenSize() const {
+    winsize size{};
+    if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+        return std::nullopt;
+    return ScreenSize{size.ws_col, size.ws_row};
 }
 
 // Appends what the next read gives; false at the end of input.

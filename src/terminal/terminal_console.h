@@ -12,6 +12,13 @@
 
 namespace vantrell {
 
+struct TerminalOptions {
+    enum class Colors { whenTerminal, always, never };
+    Colors colors = Colors::whenTerminal;
+    // An open file that also gets everything shown, in the plain form a pipe gets, or -1.
+    int transcript = -1;
+};
+
 class TerminalConsole final : public Console {
 public:
     struct Span {
@@ -22,7 +29,7 @@ public:
 
     // Standard input and output unless told otherwise. Lines are edited only when both are
     // standard input and output and terminals.
-    explicit TerminalConsole(int input = 0, int output = 1);
+    explicit TerminalConsole(int input = 0, int output = 1, TerminalOptions options = {});
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -35,6 +42,10 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    std::optional<ScreenSize> screenSize() const override;
+
+    // A transcript file opened to be added to, or -1 with errno set.
+    static int openTranscript(const std::string& path);
 
     // What was written after the last line end, colour by colour: the prompt being answered,
     // such as "Command: ", for a line editor to show as its own.
@@ -43,6 +54,8 @@ public:
 private:
     void put(std::string_view bytes);
     void flush();
+    void record(std::string_view plain);
+    void flushTranscript();
     bool readMore();
     bool readEditedLine();
     std::string editorPrompt() const;
@@ -56,9 +69,12 @@ private:
     int input_;
     int output_;
     bool outputIsTerminal_;
+    bool colors_;
+    int transcript_;
     TerminalModes modes_;
 
     std::string pending_;  // output not yet written
+    std::string recorded_;  // transcript not yet written
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
     std::vector<Span> openLine_;

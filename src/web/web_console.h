@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,9 @@ public:
 
 class WebConsole final : public Console {
 public:
-    // The terminal is this wide; a typed line stops one column short of its edge.
+    // The page's terminal has this size; a typed line stops one column short of its edge.
     static constexpr std::size_t columns = 80;
+    static constexpr std::size_t rows = 25;
 
     explicit WebConsole(Page& page) : page_(page) {}
     WebConsole(const WebConsole&) = delete;
@@ -41,6 +43,7 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    std::optional<ScreenSize> screenSize() const override { return ScreenSize{int{columns}, int{rows}}; }
 
     // Shows what was written so far. Every read does this before it waits.
     void flush();
