@@ -57,12 +57,7 @@ try {
   const page = await browser.newPage();
   const player = await Player.on(page);
   await page.goto(url);
-  await player.waitForText('5. Quit');
-  for (const key of ['1', 'r', ' ']) {
-    await player.waiting();
-    await player.typeChar(key);
-  }
-  await player.waiting();
+  await player.startNewGame();
   // Frames counted from the Enter key's event to the first drawing after the game waits again.
   await page.evaluate(() => {
     window.frameCount = 0;

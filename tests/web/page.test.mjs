@@ -18,12 +18,12 @@ const banner = [
 const black = 0, blue = 4, lightGrey = 7;
 const ended = 'The game has ended. Press any key to play again.';
 
-let server, url, browser, close, page, player, play;
+let server, url, browser, close, profile, page, player, play;
 const lastLine = rows => rows.filter(row => row !== '').at(-1) ?? '';
 
 before(async () => {
   ({ server, url } = await startServer());
-  ({ browser, close } = await launchBrowser());
+  ({ browser, close, profile } = await launchBrowser());
   page = await browser.newPage();
   player = await Player.on(page);
   play = new ScriptPlay(player, readFileSync(walkthroughFile, 'utf8'));
@@ -99,23 +99,35 @@ test('the word prompt echoes, edits and recalls lines', async () => {
   for (const line of here) assert.ok(rows.includes(line), `described again: ${line}`);
 });
 
-test('a save survives a reload, and loading it lands where it was made', async () => {
+// Loads slot 1 from the main menu and checks that the game goes on where the save was made.
+async function loadSlotOne(when) {
+  await player.waitForText('5. Quit');
+  await player.typeChar('2');
+  await player.waiting();
+  assert.ok((await player.screen()).includes('Load Game'));
+  await player.typeChar('1');
+  assert.equal(await player.waiting(), 'line');
+  const rows = await player.screen();
+  for (const line of here) assert.ok(rows.includes(line), `${when}: ${line}`);
+}
+
+test('a save survives a reload and a browser restart, and loading it lands where it was made', async () => {
   await player.typeLine('save');
   assert.equal(await player.waiting(), 'key');
-  assert.ok((await player.screenText()).includes('Save Game'));
+  assert.ok((await player.screen()).includes('Save Game'));
   await player.typeChar('1');
   assert.equal(await player.waiting(), 'line');
   assert.ok((await player.screen()).includes('Saved.'));
 
   await page.reload();
-  await player.waitForText('5. Quit');
-  await player.typeChar('2');
-  await player.waiting();
-  assert.ok((await player.screenText()).includes('Load Game'));
-  await player.typeChar('1');
-  assert.equal(await player.waiting(), 'line');
-  const rows = await player.screen();
-  for (const line of here) assert.ok(rows.includes(line), `after the load: ${line}`);
+  await loadSlotOne('after a reload');
+
+  await close(true);
+  ({ browser, close } = await launchBrowser(profile));
+  page = await browser.newPage();
+  player = play.player = await Player.on(page);
+  await page.goto(url);
+  await loadSlotOne('after a restart');
 });
 
 test('the walkthrough plays on to the end of the demo', async () => {
@@ -142,12 +154,7 @@ test('where the browser refuses its storage, a save says it could not be made', 
   });
   const denied = await Player.on(refused);
   await refused.goto(url);
-  await denied.waitForText('5. Quit');
-  for (const key of ['1', 'r', ' ']) {
-    await denied.waiting();
-    await denied.typeChar(key);
-  }
-  assert.equal(await denied.waiting(), 'line');
+  assert.equal(await denied.startNewGame(), 'line');
   await denied.typeLine('save');
   await denied.waiting();
   await denied.typeChar('1');

@@ -29,11 +29,11 @@ export function findChromium() {
   return null;
 }
 
-// A browser with an empty profile of its own that reaches nothing but this machine; close()
-// ends it and removes the profile.
-export async function launchBrowser() {
+// A browser with an empty profile of its own (or `profile`, as a restarted browser has) that
+// reaches nothing but this machine. close() ends it and removes the profile; close(true) keeps
+// the profile for the next start.
+export async function launchBrowser(profile = mkdtempSync(join(tmpdir(), 'vantrell-chromium-'))) {
   const puppeteer = require('puppeteer-core');
-  const profile = mkdtempSync(join(tmpdir(), 'vantrell-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -43,11 +43,11 @@ export async function launchBrowser() {
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, args, defaultViewport: { width: 1400, height: 700 },
   });
-  const close = async () => {
+  const close = async (keepProfile = false) => {
     await browser.close();
-    rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    if (!keepProfile) rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   };
-  return { browser, close };
+  return { browser, close, profile };
 }
 
 // The page served from build-web/ on a free port of 127.0.0.1.
@@ -144,6 +144,16 @@ export class Player {
   // A printable character, or a space.
   async typeChar(char) {
     await this.page.keyboard.type(char);
+  }
+
+  // From the main menu to the first command prompt of a new game.
+  async startNewGame() {
+    await this.waitForText('5. Quit');
+    for (const key of ['1', 'r', ' ']) {
+      await this.waiting();
+      await this.typeChar(key);
+    }
+    return this.waiting();
   }
 
   async typeLine(text) {
