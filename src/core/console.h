@@ -23,6 +23,9 @@ inline constexpr Attribute brightGreen = 0x0A;
 inline constexpr Attribute brightCyan = 0x0B;
 }  // namespace color
 
+// What pauseAndClear shows before it waits.
+inline constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
 // A screen's size in character cells.
 struct ScreenSize {
     int columns = 0;

@@ -21,8 +21,6 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
-constexpr std::string_view pausePrompt = "Press any key to continue . . .";
-
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 void writeAll(int fd, std::string_view bytes) {

@@ -30,7 +30,7 @@ public:
         std::vector<std::string> texts() const;
     };
 
-    static constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+    static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
