@@ -285,7 +285,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
-    // 6. The recreation room: every word. The guard can be knocked out again and again.
+    // 6. The recreation room: every word. Once knocked out, the guard is gone from it.
     {.at = places<"recroom">, .words = words<"guard">,   .when = guardAtPost, .run = knockOutGuard},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},

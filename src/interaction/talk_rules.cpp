@@ -125,7 +125,7 @@ void bargainForLighter(Game& game) {
 
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
-    // 1. The recreation room's guard: a fatal word.
+    // 1. The recreation room's guard, while at his post: a fatal word.
     {.at = places<"recroom">, .words = words<"guard">, .when = guardAtPost, .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<guardAtPost, isNot<sentForRations>>,
