@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -31,6 +33,8 @@ constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 constexpr std::string_view menuEnd = "5. Quit";
 constexpr std::string_view commandPrompt = "Command: ";
 constexpr std::string_view normalColor = "\x1b[34;40m";
+constexpr std::string_view colourReset = "\x1b[0m";
+constexpr std::string_view clearScreen = "\x1b[2J\x1b[H";
 constexpr std::string_view described = "In front of you is a door.";  // "location" at the start
 constexpr std::string_view invalid = "Invalid Command.";
 
@@ -94,11 +98,35 @@ bool sameModes(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-[[noreturn]] void execGame() {
+// How the game is started.
+struct Launch {
+    // Started by a tiny job-control shell, as from a real one. A session leader's own process
+    // group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
+    bool asJob = false;
+    // The game's working and home directory, if not the test's own.
+    std::filesystem::path home = {};
+    // Through `sh -c`, which (as dash) mends nothing of the terminal after the game.
+    bool throughShell = false;
+    const char* term = "xterm";  // null: TERM unset
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+[[noreturn]] void execGame(const Launch& launch = {}) {
     // The same terminal type and character set wherever the tests run.
-    setenv("TERM", "xterm", 1);
+    if (launch.term != nullptr)
+        setenv("TERM", launch.term, 1);
+    else
+        unsetenv("TERM");
     setenv("LC_ALL", "C.UTF-8", 1);
-    execl(VANTRELL_BINARY, "vantrell", static_cast<char*>(nullptr));
+    // Signals that dump core leave no core file in the test's directory.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit fileSize{launch.fileSizeLimit, launch.fileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    if (launch.throughShell)
+        execl("/bin/sh", "sh", "-c", "\"$0\"; echo \"[status $?]\"", VANTRELL_BINARY, static_cast<char*>(nullptr));
+    else
+        execl(VANTRELL_BINARY, "vantrell", static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -106,10 +134,11 @@ bool sameModes(const termios& a, const termios& b) {
 // bytes, and reads the terminal's modes through its own descriptor of the game's terminal.
 class PtyGame {
 public:
-    // `asJob`: started by a tiny job-control shell, as from a real one. A session leader's own
-    // process group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
-    // `home`: the game's working and home directory, if not the test's own.
-    explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {}) {
+    explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {})
+        : PtyGame(Launch{.asJob = asJob, .home = home}) {}
+    explicit PtyGame(const Launch& launch) : launch_(launch) {
+        const bool asJob = launch.asJob;
+        const std::filesystem::path& home = launch.home;
         winsize size{};
         size.ws_row = 30;
         size.ws_col = 80;
@@ -130,7 +159,7 @@ public:
             if (!home.empty() && (chdir(home.c_str()) != 0 || setenv("HOME", home.c_str(), 1) != 0))
                 _exit(127);
             if (asJob) runJobShell();
-            execGame();
+            execGame(launch_);
         }
         if (asJob) {
             close(report_[1]);
@@ -246,7 +275,7 @@ private:
             ::signal(SIGTTOU, SIG_DFL);
             close(report_[1]);
             close(control_[0]);
-            execGame();
+            execGame(launch_);
         }
         setpgid(game, game);
         tcsetpgrp(0, game);
@@ -262,6 +291,7 @@ private:
         }
     }
 
+    Launch launch_;
     int master_ = -1;
     int slave_ = -1;
     int report_[2] = {-1, -1};
@@ -288,6 +318,20 @@ void play(PtyGame& game, const std::vector<Step>& steps) {
         else
             game.send(step.input);
     }
+}
+
+// Last of all the terminal's own colours, and no text of the game on the line the shell's
+// prompt comes to.
+void expectLeftForTheShell(const std::string& output) {
+    EXPECT_TRUE(output.ends_with(colourReset)) << ::testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(output.size(), 80)));
+    std::size_t lineStart = 0;
+    if (const auto end = output.rfind('\n'); end != std::string::npos) lineStart = end + 1;
+    if (const auto clear = output.rfind(clearScreen); clear != std::string::npos)
+        lineStart = std::max(lineStart, clear + clearScreen.size());
+    std::string lastLine = output.substr(lineStart);
+    for (auto at = lastLine.find("\x1b["); at != std::string::npos; at = lastLine.find("\x1b["))
+        lastLine.erase(at, lastLine.find('m', at) + 1 - at);
+    EXPECT_EQ(lastLine, "") << "the shell's prompt lands on the game's line";
 }
 
 void expectExitAsFound(PtyGame& game, int status) {
@@ -386,29 +430,34 @@ TEST_P(TerminalEndings, EndTheProgramAtOnceWithTheTerminalAsFound) {
     play(game, GetParam().steps);
     expectExitAsFound(game, GetParam().status);
     EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos);
+    expectLeftForTheShell(game.output());
 }
 
-class TerminalSignals : public ::testing::TestWithParam<std::pair<int, int>> {};
+class TerminalSignals : public ::testing::TestWithParam<int> {};
 
-TEST_P(TerminalSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
-    const auto [signal, status] = GetParam();
+// Whoever started the game sees it end by the signal itself, and the shell's prompt comes on a
+// line of its own in the shell's colours.
+TEST_P(TerminalSignals, RestoreTheTerminalAndEndTheGameByTheSameSignal) {
+    const int signal = GetParam();
     PtyGame game;
     ASSERT_TRUE(game.waitFor(menuEnd));
     game.press("");  // only to wait for key mode, the one the game must undo
     game.signal(signal);
-    expectExitAsFound(game, status);
+    expectExitAsFound(game, 1000 + signal);
+    expectLeftForTheShell(game.output());
 }
 
-// Where a line editor may hold the terminal in modes of its own.
+// Where a line editor may hold the terminal in modes of its own, and a line is open.
 TEST_P(TerminalSignals, RestoreTheTerminalAtAWordPromptToo) {
-    const auto [signal, status] = GetParam();
+    const int signal = GetParam();
     PtyGame game;
     play(game, toFirstCommand);
     ASSERT_TRUE(game.waitFor(commandPrompt));
     game.send("loc");
     ASSERT_TRUE(game.waitFor("loc"));
     game.signal(signal);
-    expectExitAsFound(game, status);
+    expectExitAsFound(game, 1000 + signal);
+    expectLeftForTheShell(game.output());
 }
 
 // clang-format off
@@ -419,14 +468,18 @@ INSTANTIATE_TEST_SUITE_P(Endings, TerminalEndings, ::testing::Values(
            {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x15\x04", Step::line}}, 0},
     Ending{"CtrlDAtTheMenu", {{menuEnd, "\x04"}}, 0},
     Ending{"CtrlDAtAPause", {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, "\x04"}}, 0},
-    Ending{"CtrlCAtTheMenu", {{menuEnd, "\x03"}}, 130},
-    Ending{"CtrlBackslashAtTheMenu", {{menuEnd, "\x1c"}}, 131},
+    Ending{"CtrlCAtTheMenu", {{menuEnd, "\x03"}}, 1000 + SIGINT},
+    Ending{"CtrlBackslashAtTheMenu", {{menuEnd, "\x1c"}}, 1000 + SIGQUIT},
     Ending{"CtrlCAtTheCommandPrompt",
-           {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x03", Step::line}}, 130}),
+           {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x03", Step::line}},
+           1000 + SIGINT},
+    Ending{"QuitFromTheMenu", {{menuEnd, "5"}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignals, ::testing::Values(
-    std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}));
+    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGSYS, SIGPWR, SIGRTMIN),
+    [](const auto& info) { return std::string(sigabbrev_np(info.param) ? sigabbrev_np(info.param) : "RT"); });
 // clang-format on
 
 TEST(TerminalJob, CtrlZStopsWithTheTerminalAsFoundAndResumesWhereItWas) {

@@ -63,9 +63,13 @@ static_assert(pairsFit(), "each pair needs a >= 2, its own values, and room for 
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The game saves only names of printable ASCII; any other byte is damage, or a trap for the
+// terminal the name would be shown on.
+bool isSavedCharacter(char c) { return c > ' ' && c < '\x7f'; }
 
 // Reads values in order, like a text stream: once one value cannot be read, nothing after
-// it is, so a damaged file loses its location and the location check reports it.
+// it is, so a damaged file loses its location and the location check reports it. A word
+// with a byte the game never saves cannot be read.
 class Cursor {
 public:
     explicit Cursor(std::string_view text) : text_(text) {}
@@ -98,7 +102,10 @@ public:
             return std::nullopt;
         }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_])) {
+            if (!isSavedCharacter(text_[pos_])) return fail();
+            ++pos_;
+        }
         return text_.substr(start, pos_ - start);
     }
 

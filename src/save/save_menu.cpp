@@ -12,8 +12,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
-
 // The key "1" to "3" as an index into slotFiles.
 std::size_t slotIndex(const std::string& key) { return static_cast<std::size_t>(key[0] - '1'); }
 

@@ -3,6 +3,7 @@
 // Written:
 //   ESC [ fg ; bg m       colour of the text that follows (SGR), from an attribute byte
 //   ESC [ 2 J  ESC [ H    erase the display, cursor to the top-left corner
+//   ESC [ 0 m             the terminal's own colours again, as the last bytes of the game
 // Read, each as one key press that sends no single character:
 //   ESC [ ... final       CSI: arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with modifiers
 //   ESC [ [ x             F1-F5 of the Linux console
@@ -24,16 +25,23 @@ namespace vantrell {
 
 std::string sgrFor(Attribute attribute);
 
-// Game text with every control byte shown as '?': strings read from a save file reach the
-// screen too, and none of their bytes may act on the terminal.
+// Game text with every control shown as '?': strings read from a save file reach the screen
+// too, and none of their bytes may act on the terminal. Controls are the C0 bytes, DEL, and the
+// C1 controls, whether as raw bytes (an 8-bit terminal obeys 0x9B as ESC [) or as UTF-8
+// characters; any byte that is not part of a whole UTF-8 character counts as one too.
 std::string printableText(std::string_view text);
-// Whether `text` has no control byte and can be shown as it is.
+// Whether `text` has no control and can be shown as it is.
 bool isPrintable(std::string_view text);
+
+// Whether a terminal of type `term` (the value of TERM, or null when unset) takes escape
+// sequences: "dumb" and an unset TERM are written to as a pipe is.
+bool takesEscapes(const char* term);
 
 // `sequence` marked for a line editor's prompt as taking no room on the screen.
 std::string hiddenInPrompt(std::string_view sequence);
 
 inline constexpr std::string_view clearSequence = "\x1b[2J\x1b[H";
+inline constexpr std::string_view resetSequence = "\x1b[0m";
 
 // What the bytes read so far make of one key press.
 struct KeyScan {

@@ -3,8 +3,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
+#include <system_error>
 
 #include "core/game_end.h"
 #include "terminal/codes.h"
@@ -20,20 +23,50 @@ constexpr int ended = -2;
 
 constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 
+// Far longer than any word the game knows; what a word has beyond this is dropped unread.
+constexpr std::size_t maxWordLength = 64 * 1024;
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// A descriptor another program left non-blocking is waited on, not taken for one that ended.
+bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
+void waitUntilReady(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output)
-    : input_(input), output_(output), outputIsTerminal_(isatty(output) == 1), modes_(input) {
+    : input_(input),
+      output_(output),
+      outputIsTerminal_(isatty(output) == 1 && takesEscapes(std::getenv("TERM"))),
+      modes_(input, output) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
     if (editor_) modes_.leaveWordsToAnEditor();
 }
 
-TerminalConsole::~TerminalConsole() { flush(); }
+TerminalConsole::~TerminalConsole() {
+    try {
+        finish();
+    } catch (...) {
+        // Nothing more can be shown; the terminal's modes are put back all the same.
+    }
+}
+
+void TerminalConsole::finish() {
+    if (finished_) return;
+    finished_ = true;
+    // The shell's prompt on a line of its own, in the shell's own colours.
+    if (!openLine_.empty()) pending_ += '\n';
+    if (outputIsTerminal_ && colorShown_) pending_ += resetSequence;
+    flush();
+}
 
 void TerminalConsole::setColor(Attribute attribute) {
     if (outputIsTerminal_ && (!colorShown_ || attribute != color_)) put(sgrFor(attribute));
@@ -80,21 +113,45 @@ void TerminalConsole::readWord(std::string& target) {
     // The editor shows the prompt itself, and only if the word has still to be typed.
     if (!editor_) flush();
     dropReadInput();
+    skipBlanks();
+    target = takeWord();
+    // Nothing echoed the word as it came in, so show it as the terminal would have.
+    if (!modes_.active()) writeLine(target);
+}
+
+// Blanks and line ends are dropped as they are read, so that no number of them fills memory.
+void TerminalConsole::skipBlanks() {
     for (;;) {
         while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
-        if (typedPos_ < typed_.size()) break;
+        if (typedPos_ < typed_.size()) return;
+        typed_.clear();
+        typedPos_ = 0;
         if (!readMore()) endOfInput();
     }
+}
+
+// The word at typedPos_, cut at maxWordLength.
+std::string TerminalConsole::takeWord() {
     std::size_t end = typedPos_;
     for (;;) {
         while (end < typed_.size() && !isSpace(typed_[end])) ++end;
         // A terminal hands over whole lines; a pipe may have cut a word in two.
-        if (end < typed_.size() || modes_.active() || !readMore()) break;
+        if (end < typed_.size() || end - typedPos_ > maxWordLength || modes_.active() || !readMore()) break;
     }
-    target = typed_.substr(typedPos_, end - typedPos_);
+    const std::size_t length = end - typedPos_;
+    std::string word = typed_.substr(typedPos_, std::min(length, maxWordLength));
     typedPos_ = end;
-    // Nothing echoed the word as it came in, so show it as the terminal would have.
-    if (!modes_.active()) writeLine(target);
+    if (length > maxWordLength) dropRestOfWord();
+    return word;
+}
+
+void TerminalConsole::dropRestOfWord() {
+    while (typedPos_ == typed_.size()) {
+        typed_.clear();
+        typedPos_ = 0;
+        if (modes_.active() || !readMore()) return;
+        while (typedPos_ < typed_.size() && !isSpace(typed_[typedPos_])) ++typedPos_;
+    }
 }
 
 std::string TerminalConsole::readKey() {
@@ -147,6 +204,8 @@ std::string TerminalConsole::readStreamKey() {
             const char c = typed_[typedPos_++];
             if (!isLineEnd(c)) return std::string(1, c);
         }
+        typed_.clear();
+        typedPos_ = 0;
         if (!readMore()) endOfInput();
     }
 }
@@ -168,13 +227,25 @@ void TerminalConsole::flush() {
         const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
+        } else if (n < 0 && wouldBlock(errno)) {
+            waitUntilReady(output_, POLLOUT);
         } else if (n < 0 && errno != EINTR) {
-            break;  // the game goes on as if it had been shown
+            // A game no one sees, or a transcript lost on a full disk, must not end as if shown.
+            const int error = errno;
+            pending_.clear();
+            finished_ = true;
+            throw std::system_error(error, std::generic_category(), "could not write the game's output");
         }
     }
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     pending_.clear();
     openLineAt_ = 0;
+    noteOutputAtExit();
+}
+
+// What a signal must leave on the screen when it ends the game after this.
+void TerminalConsole::noteOutputAtExit() {
+    modes_.leaveOutputAtExit(!openLine_.empty(), outputIsTerminal_ && colorShown_);
 }
 
 // Appends what the next read gives; false at the end of input.
@@ -186,9 +257,17 @@ bool TerminalConsole::readMore() {
         const ssize_t n = ::read(input_, chunk, sizeof chunk);
         if (n > 0) {
             typed_.append(chunk, static_cast<std::size_t>(n));
+            // The terminal echoed the line end that came with the line.
+            if (modes_.active()) {
+                openLine_.clear();
+                noteOutputAtExit();
+            }
             return true;
         }
-        if (n == 0 || errno != EINTR) return false;
+        if (n < 0 && wouldBlock(errno))
+            waitUntilReady(input_, POLLIN);
+        else if (n == 0 || errno != EINTR)
+            return false;
     }
 }
 
@@ -207,6 +286,7 @@ bool TerminalConsole::readEditedLine() {
     if (!line) return false;
     openLine_.clear();
     openLineShown_ = false;
+    noteOutputAtExit();
     typed_ += *line;
     typed_ += '\n';
     return true;
@@ -241,11 +321,14 @@ int TerminalConsole::readByte(int timeoutMs) {
         if (n < 0) return ended;
     }
     unsigned char byte = 0;
-    ssize_t n;
-    do {
-        n = ::read(input_, &byte, 1);
-    } while (n < 0 && errno == EINTR);
-    return n == 1 ? byte : ended;
+    for (;;) {
+        const ssize_t n = ::read(input_, &byte, 1);
+        if (n == 1) return byte;
+        if (n < 0 && wouldBlock(errno))
+            waitUntilReady(input_, POLLIN);
+        else if (n == 0 || errno != EINTR)
+            return ended;
+    }
 }
 
 }  // namespace vantrell

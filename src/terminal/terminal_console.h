@@ -21,8 +21,10 @@ public:
     };
 
     // Standard input and output unless told otherwise. Lines are edited only when both are
-    // standard input and output and terminals.
+    // standard input and output and terminals. A terminal whose type takes no escape
+    // sequences (TERM dumb or unset) is written to as a pipe is; its keys still work.
     explicit TerminalConsole(int input = 0, int output = 1);
+    // Finishes the output if finish() did not, saying nothing of a failure.
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -36,6 +38,10 @@ public:
     void readWord(std::string& target) override;
     std::string readKey() override;
 
+    // The game's last bytes: the open line ended, then the terminal's own colours again.
+    // Throws std::system_error when the output could not be written, then or before.
+    void finish();
+
     // What was written after the last line end, colour by colour: the prompt being answered,
     // such as "Command: ", for a line editor to show as its own.
     const std::vector<Span>& openLine() const { return openLine_; }
@@ -43,6 +49,10 @@ public:
 private:
     void put(std::string_view bytes);
     void flush();
+    void noteOutputAtExit();
+    void skipBlanks();
+    std::string takeWord();
+    void dropRestOfWord();
     bool readMore();
     bool readEditedLine();
     std::string editorPrompt() const;
@@ -57,6 +67,7 @@ private:
     int output_;
     bool outputIsTerminal_;
     TerminalModes modes_;
+    bool finished_ = false;
 
     std::string pending_;  // output not yet written
     Attribute color_ = color::highlight;
