@@ -3,11 +3,11 @@
 #include <exception>
 #include <new>
 
-#include "save/disk_slot_store.h"
-#include "save/save_menu.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/game_end.h"
+#include "save/disk_slot_store.h"
+#include "save/save_menu.h"
 #include "shell/main_menu.h"
 #include "terminal/terminal_console.h"
 

@@ -1,8 +1,8 @@
 // The terminal's colour sequences, the reading of key presses from their bytes, and the
 // check that game text holds no control byte.
-#include "terminal/codes.h"
-
 #include <gtest/gtest.h>
+
+#include "terminal/codes.h"
 
 namespace vantrell {
 namespace {

@@ -76,7 +76,8 @@ std::optional<std::string> followLinks(std::string path) {
 // As rm and editors do, a file with no write permission at all counts as read-only even for
 // a user whom permissions do not stop.
 bool playerMayWrite(const std::string& path, const struct stat& info) {
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool allDigits(std::string_view text) {

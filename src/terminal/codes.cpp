@@ -104,7 +104,7 @@ std::size_t shownLength(std::string_view text, std::size_t at) {
         if (!isContinuation(static_cast<unsigned char>(text[i]))) return 0;
     const auto second = static_cast<unsigned char>(text[at + 1]);
     if (lead == 0xC2 && second < 0xA0) return 0;  // U+0080 to U+009F: the C1 controls
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90)) return 0;  // overlong
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90)) return 0;    // overlong
     if ((lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90)) return 0;  // no character
     return length;
 }
@@ -164,6 +164,8 @@ std::string printableText(std::string_view text) {
     return out;
 }
 
-bool takesEscapes(const char* term) { return term != nullptr && *term != '\0' && std::string_view(term) != "dumb"; }
+bool takesEscapes(const char* term) {
+    return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
 
 }  // namespace vantrell

@@ -103,6 +103,9 @@ LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(next
         rl_instream = stdin;
         rl_outstream = stdout;
         rl_getc_function = nextCharacter;
+        // The game's own handlers put the terminal back; libedit's would pass a signal on to
+        // the whole process group, and so kill the shell that ran the game from a script.
+        rl_catch_signals = 0;
         rl_attempted_completion_function = completeNothing;
         startEditor();
         return true;

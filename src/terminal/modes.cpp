@@ -18,8 +18,8 @@ namespace {
 // is ignored, so that a save grown past the file size limit fails as any failed write does.
 // The real-time signals, numbered only at run time, are added to these.
 constexpr int fatalSignals[] = {
-    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
-    SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -52,7 +52,7 @@ struct SignalState {
     volatile sig_atomic_t endLine = 0;
     volatile sig_atomic_t resetColours = 0;
     bool caught[NSIG]{};
-    struct sigaction previous[NSIG]{};  // by signal number
+    struct sigaction previous[NSIG] {};  // by signal number
 };
 SignalState state;
 
