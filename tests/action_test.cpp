@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 #include "interaction/action_rules.h"
+#include "interaction/examine_rules.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
 
@@ -17,28 +18,9 @@ protected:
     // One action at `where` on a fresh record of the screens: the word typed at "Object: ",
     // and the second word where a rule asks for one.
     Outcome act(std::string where, std::string word, std::string second = {}) {
-        console.forget();
-        console.setColor(color::normal);  // as at every command prompt
-        game.state.location = std::move(where);
         type(std::move(word));
         if (!second.empty()) type(std::move(second));
-        return play([&] { action(game); });
-    }
-
-    // The n-th screen after the object prompt's clear.
-    Lines shown(std::size_t n) const { return console.screens().at(n + 1).texts(); }
-    // Whether the line was written anywhere during the last action.
-    bool wrote(std::string_view line) const {
-        for (const auto& s : console.screens())
-            for (const auto& text : s.texts())
-                if (text == line) return true;
-        return false;
-    }
-
-    // Every line of the last action fits the 80-column console without wrapping.
-    void expectFitsConsole() const {
-        for (const auto& s : console.screens())
-            for (const auto& line : s.texts()) EXPECT_LE(line.size(), 79u) << line;
+        return handleAt(std::move(where), action);
     }
 };
 
@@ -157,17 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A mistyped key in a row would never match, and only a player at that place would notice.
 TEST(RuleTables, EveryRowNamesKnownPlacesAndDoesSomething) {
-    for (auto rules : {actionRules(), talkRules()}) {
+    for (auto rules : {examineRules(), actionRules(), talkRules()}) {
         for (const RuleRow& row : rules) {
-            EXPECT_NE(row.run, nullptr) << row.at << " / " << row.words;
-            std::string_view keys = row.at;
-            while (!keys.empty()) {
-                const std::size_t end = keys.find(' ');
-                const std::string_view key = keys.substr(0, end);
+            const std::string_view firstWord = row.words.empty() ? "every word" : row.words.front();
+            EXPECT_NE(row.run, nullptr) << firstWord;
+            for (std::string_view key : row.at) {
                 // The start of a new game is a key without a row of its own.
-                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << '"';
-                keys = end == std::string_view::npos ? std::string_view{} : keys.substr(end + 1);
+                EXPECT_TRUE(key == GameState{}.location || isLocationKey(key)) << '"' << key << "\" / " << firstWord;
             }
+            for (std::string_view word : row.words) EXPECT_FALSE(word.empty()) << '"' << firstWord << '"';
         }
     }
 }

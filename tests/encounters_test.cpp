@@ -1,11 +1,9 @@
 // The rats of the sewers and the closing scene: what stands on the screen, the pauses,
-// and which fights start. Tests that need to see a fight skip while the fight is the
-// placeholder that writes nothing.
+// and which fights start.
 #include "world/encounters.h"
 
 #include <algorithm>
 
-#include "combat/fight.h"
 #include "game_fixture.h"
 #include "world/locations.h"
 
@@ -15,16 +13,6 @@ namespace {
 const std::string ratLine = "A mutant rat runs out of the shadows.";
 const std::string attacked = "You are attacked by a mutant rat.";
 const std::string prompt{ScriptedConsole::pausePrompt};
-
-// A real fight announces itself; the placeholder writes nothing and always returns 0.
-bool fightIsPlaceholder() {
-    ScriptedConsole console;
-    FixedClock clock{1};
-    MemorySlotStore slots;
-    Game game{console, clock, slots};
-    game.state.health = 0;
-    return fight(game, "mutant rat") == 0 && console.transcript().empty();
-}
 
 int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -95,7 +83,6 @@ TEST_F(Encounters, TheAmbushWaitsForAKeyUnderTheScreechWithNoLineOfItsOwn) {
 }
 
 TEST_F(Encounters, ARatEncounterIsOneFightAgainstAMutantRat) {
-    if (fightIsPlaceholder()) GTEST_SKIP() << "the fight is still a placeholder";
     game.state.grenades = 1;
     arriveAt("sewerpatha");
     press("x");
@@ -111,7 +98,6 @@ TEST_F(Encounters, ARatEncounterIsOneFightAgainstAMutantRat) {
 }
 
 TEST_F(Encounters, ALostRatFightEndsTheGame) {
-    if (fightIsPlaceholder()) GTEST_SKIP() << "the fight is still a placeholder";
     game.state.health = 0;
     arriveAt("deadend1");
     press("xx");
@@ -120,7 +106,6 @@ TEST_F(Encounters, ALostRatFightEndsTheGame) {
 }
 
 TEST_F(Encounters, TheAmbushIsThreeFightsOneAfterAnother) {
-    if (fightIsPlaceholder()) GTEST_SKIP() << "the fight is still a placeholder";
     game.state.grenades = 3;
     arriveAt("deadend2");
     press("x");
@@ -131,12 +116,10 @@ TEST_F(Encounters, TheAmbushIsThreeFightsOneAfterAnother) {
 }
 
 TEST_F(Encounters, ALossInTheFirstFightOfTheAmbushStartsNoOther) {
-    if (fightIsPlaceholder()) GTEST_SKIP() << "the fight is still a placeholder";
     EXPECT_EQ(fightsBeforeDeathInAmbush(0, 0), 1);
 }
 
 TEST_F(Encounters, ALossInTheSecondFightOfTheAmbushNeverStartsTheThird) {
-    if (fightIsPlaceholder()) GTEST_SKIP() << "the fight is still a placeholder";
     // One grenade wins the first fight; at 1 health the rat's first hit in the second kills.
     EXPECT_EQ(fightsBeforeDeathInAmbush(1, 1), 2);
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "game_fixture.h"
-#include "interaction/examine_objects.h"
+#include "interaction/examine_rules.h"
 #include "shell/command_loop.h"
 #include "world/locations.h"
 
@@ -122,17 +122,10 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"", "ladder", nullptr, nothing}));
 // clang-format on
 
-// A mistyped key or a row without words would never answer, and no play would show it.
-TEST(ExamineObjects, EveryRowNamesKnownPlacesAndWords) {
-    for (const LocationObject& row : locationObjects()) {
-        EXPECT_FALSE(row.at[0].empty());
-        EXPECT_FALSE(row.words[0].empty()) << row.at[0];
-        for (std::string_view key : row.at) {
-            if (!key.empty()) {
-                EXPECT_TRUE(isLocationKey(key)) << key;
-            }
-        }
-    }
+// Examine has no catch-all row: every row names its words (the keys are checked with the
+// action and talk rules).
+TEST(ExamineRules, EveryRowNamesItsWords) {
+    for (const RuleRow& row : examineRules()) EXPECT_FALSE(row.words.empty());
 }
 
 using ExamineFromTheCommandLine = GameFixture;

@@ -269,7 +269,6 @@ TEST_F(Movement, TheSubwayReturnEndsTheDemoUnlessCivIsOne) {
 // Walking into the recreation room before the alarm is off is fatal: the move
 // describes the room, and the room's description ends the game.
 TEST_F(Movement, TheRecreationRoomKillsWhileTheAlarmSounds) {
-    if (!isLocationKey("recroom")) GTEST_SKIP() << "the location table is not in this build yet";
     game.state.location = "security";
     press("x");
     EXPECT_EQ(walk("back"), gameEnded);
@@ -278,7 +277,6 @@ TEST_F(Movement, TheRecreationRoomKillsWhileTheAlarmSounds) {
 
 // That every destination has a row is checked where the table is compiled.
 TEST(MovementTable, EveryRowAndDestinationIsALocation) {
-    if (!isLocationKey("security")) GTEST_SKIP() << "the location table is not in this build yet";
     for (const MoveRow& row : movementTable()) {
         // "intro" is where a game starts; it has a row here but no entry of its own there.
         if (row.key != "intro") {

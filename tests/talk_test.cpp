@@ -13,19 +13,8 @@ class Talk : public GameFixture {
 protected:
     // One talk at `where` on a fresh record of the screens.
     Outcome talkTo(std::string where, std::string word) {
-        console.forget();
-        console.setColor(color::normal);  // as at every command prompt
-        game.state.location = std::move(where);
         type(std::move(word));
-        return play([&] { talk(game); });
-    }
-
-    // The n-th screen after the individual prompt's clear.
-    Lines shown(std::size_t n) const { return console.screens().at(n + 1).texts(); }
-
-    void expectFitsConsole() const {
-        for (const auto& s : console.screens())
-            for (const auto& line : s.texts()) EXPECT_LE(line.size(), 79u) << line;
+        return handleAt(std::move(where), talk);
     }
 };
 

@@ -32,13 +32,6 @@ protected:
         return firstPrompt([&](const GameState& s) { return s.location == where; });
     }
 
-    bool wrote(std::string_view line) const {
-        for (const auto& s : console.screens())
-            for (const auto& text : s.texts())
-                if (text == line) return true;
-        return false;
-    }
-
     Autopilot pilot{console};
     Game played{pilot, clock, slots};
 };

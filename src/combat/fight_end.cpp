@@ -4,16 +4,11 @@
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
 #include "core/choice.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
-
-void gainLine(Console& console, const std::string& text) {
-    console.setColor(color::highlight);
-    console.writeLine(text);
-    console.setColor(color::normal);
-}
 
 void offerWeapon(Game& game) {
     Console& console = game.console;
@@ -49,7 +44,7 @@ void offerWeapon(Game& game) {
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    gainLine(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
+    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
     clips += n;
 }
 
@@ -69,11 +64,11 @@ int victory(FightRound& round) {
     if (enemy.dropsPrimaryClips == 1 && enemy.weapon == s.primaryWeapon)
         dropClips(game, s.primaryClips, "primary");
     if (enemy.dropsMedHypo == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Med-Hypo.");
+        writeGain(game.console, "You gain a Med-Hypo.");
         ++s.medHypos;
     }
     if (enemy.dropsGrenade == 1 && game.random.below(2) == 1) {
-        gainLine(game.console, "You gain a Grenade.");
+        writeGain(game.console, "You gain a Grenade.");
         ++s.grenades;
     }
     game.console.pauseAndClear();

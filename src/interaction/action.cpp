@@ -2,6 +2,7 @@
 
 #include "interaction/action_rules.h"
 #include "interaction/object_prompt.h"
+#include "interaction/rule_row.h"
 
 namespace vantrell {
 
@@ -11,6 +12,6 @@ void action(Game& game) {
     if (!runFirstRule(game, actionRules())) cannotInteract(game);
 }
 
-void cannotInteract(Game& game) { game.console.writeLine("You can not interact with that."); }
+void cannotInteract(Game& game) { say<"You can not interact with that.">(game); }
 
 }  // namespace vantrell

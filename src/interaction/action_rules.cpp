@@ -13,7 +13,7 @@
 #include "interaction/scenes.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
+#include "core/story.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -22,27 +22,23 @@ namespace {
 
 namespace text = actionText;
 
-constexpr std::string_view wasteland =
-    "wasteintroa wasteintrob wasteintroc wasteintrod wastemil wasteshop wastecapa wastecapb wasteopen";
-
-void moveTo(Game& game, std::string_view key) {
-    game.state.location = std::string(key);
-    describeLocation(game);
-}
+constexpr Names wasteland =
+    places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod", "wastemil", "wasteshop", "wastecapa",
+           "wastecapb", "wasteopen">;
 
 void fightStep(Game& game, const std::string& enemyName) { checkDeath(game, fight(game, enemyName)); }
 
 void callHelen(Game& game) {
     Console& console = game.console;
     writeLines(console, text::callHelen);
-    if (listHolds(wasteland, game.state.location)) {
+    if (covers(wasteland, game.state.location)) {
         writeLines(console, text::stillInWasteland);
-    } else if (game.state.alarm == 3) {
+    } else if (pastWasteland(game.state)) {
         writeLines(console, text::inTheSewer);
-    } else if (game.state.alarm == 1) {
+    } else if (alarmSounding(game.state)) {
         writeLines(console, text::alarmOffLine);
         game.state.alarm = 0;
-        console.writeLine("   The alarm is silenced.");
+        writeLines(console, text::alarmSilenced);
     } else {
         writeLines(console, text::noAlarm);
     }
@@ -57,7 +53,7 @@ void useKey(Game& game) {
     console.readWord(state.objectName);
     console.clearScreen();
     if (state.objectName != "door" && state.objectName != "padlock") {
-        console.writeLine("You can't use the Key with that.");
+        writeLines(console, text::keyFitsNothing);
     } else if (state.location == "endofroad") {
         sageScene(game);
         dreamScene(game);
@@ -74,21 +70,20 @@ void useKey(Game& game) {
         state.item2 = "none";
         moveTo(game, "wasteintroa");
     } else if (state.location == "RACa" || state.location == "RACb") {
-        console.writeLine("It doesn't fit its lock.");
+        writeLines(console, text::keyDoesNotFit);
     } else {
-        console.writeLine("There is no door.");
+        writeLines(console, text::noDoor);
     }
 }
 
 void openLabDoor(Game& game) {
-    game.console.writeLine("You open the door and step across the threshold.");
-    game.state.location = "security";
+    writeLines(game.console, text::throughTheLabDoor);
     game.console.pauseAndClear();
-    describeLocation(game);
+    moveTo(game, "security");
 }
 
 void disableAlarm(Game& game) {
-    game.console.writeLine("You disable the alarm.");
+    writeLines(game.console, text::alarmDisabled);
     writeLines(game.console, text::standDown);
     game.state.alarm = 0;
 }
@@ -104,13 +99,13 @@ void knockOutGuard(Game& game) {
 }
 
 void descendLadder(Game& game) {
-    game.console.writeLine("You descend the ladder into the sewer.");
+    writeLines(game.console, text::downTheLadder);
     game.console.pauseAndClear();
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
-    game.console.writeLine("You acsend the ladder.");
+    writeLines(game.console, text::upTheLadder);
     game.console.pauseAndClear();
     moveTo(game, "shallb");
 }
@@ -118,7 +113,7 @@ void ascendLadder(Game& game) {
 // One try per action, as often as the player likes.
 void tryHatchCode(Game& game) {
     Console& console = game.console;
-    console.writeLine("   You climb up the ladder and reach a hatch. Next to the hatch is keypad.");
+    writeLines(console, text::hatchWithKeypad);
     console.writeText("Password: ");
     console.readWord(game.state.objectName);
     console.clearScreen();
@@ -134,7 +129,7 @@ void tryHatchCode(Game& game) {
 }
 
 void takeRifle(Game& game) {
-    game.console.writeLine("You pick up the rifle.");
+    writeLines(game.console, text::pickUpRifle);
     game.console.writeLine();
     writeGain(game.console, "You gain an AK-74 Semi-Auto Rifle.");
     game.state.primaryWeapon = "AK";
@@ -143,14 +138,14 @@ void takeRifle(Game& game) {
 }
 
 void takeVest(Game& game) {
-    game.console.writeLine("You grab the Kevlar vest and put it on.");
+    writeLines(game.console, text::putOnVest);
     game.console.writeLine();
     writeGain(game.console, "You gain a Badly Damaged Kevlar Vest.");
     game.state.armor = 25;
 }
 
 void fightBlockadeGuard(Game& game) {
-    game.console.writeLine("You raise your weapon at the guard.");
+    writeLines(game.console, text::raiseWeaponAtGuard);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     game.state.guard = 0;
@@ -163,10 +158,10 @@ void fightBlockadeGuard(Game& game) {
 
 void kickOrShoot(Game& game) {
     Console& console = game.console;
-    console.writeLine("Kick or Shoot?");
+    writeLines(console, text::kickOrShoot);
     if (takeChoice(game, {"k", "s"}) == "k") {
         console.clearScreen();
-        console.writeLine("You kick him in side and he screams out in pain.");
+        writeLines(console, text::kickTheBum);
         return;
     }
     console.clearScreen();
@@ -181,17 +176,17 @@ void joinQueue(Game& game) {
     Console& console = game.console;
     writeLines(console, text::queueWait);
     console.writeLine();
-    console.writeLine("Resist or Comply?");
+    writeLines(console, text::resistOrComply);
     if (takeChoice(game, {"c", "r"}) == "c") {
         console.clearScreen();
         writeLines(console, text::reassimilated);
         gameOver(game);
     }
     console.clearScreen();
-    console.writeLine("   You bring out your weapon and aim it at the guard.");
+    writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
-    console.writeLine("  Another guard comes out of the door on your right.");
+    writeLines(console, text::anotherGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -208,7 +203,7 @@ void takePersonsPass(Game& game) {
 }
 
 void fightCheckpointOfficer(Game& game) {
-    game.console.writeLine("   You draw your weapon and point it at the PSC Officer.");
+    writeLines(game.console, text::drawOnOfficer);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     game.console.clearScreen();
@@ -216,7 +211,7 @@ void fightCheckpointOfficer(Game& game) {
 }
 
 void fightRoadOfficer(Game& game) {
-    game.console.writeLine("   You aim your weapon and point it at the PSC Officer.");
+    writeLines(game.console, text::aimAtOfficer);
     game.console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
@@ -236,7 +231,7 @@ void touchFire(Game& game) {
 }
 
 void robLighter(Game& game) {
-    game.console.writeLine("   You beat him up and take his lighter.");
+    writeLines(game.console, text::beatUpTheMan);
     game.console.writeLine();
     writeGain(game.console, "You gain a Lighter.");
     game.console.writeLine();
@@ -245,13 +240,13 @@ void robLighter(Game& game) {
 }
 
 void warnedByGuy(Game& game) {
-    game.console.writeLine("   Before you can do anything he say, 'Don't even think about it.'");
+    writeLines(game.console, text::guyWarns);
     game.state.guard = 0;
 }
 
 // He turns off more than his computer: the program ends, and nothing is saved.
 void guyPullsThePlug(Game& game) {
-    game.console.writeLine("  'You asked for it!' he shouts. And he turns off his computer.");
+    writeLines(game.console, text::guyPullsThePlug);
     game.console.pauseAndClear();
     exitProgram(1);
 }
@@ -270,111 +265,109 @@ void throwSwitch(Game& game) {
     game.state.location = "deadend1";
 }
 
-bool hasPass(const GameState& s) { return s.item2 == "PSC-Pass"; }
-
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. A med-hypo, anywhere, when it can help.
-    {.at = anywhere, .words = "hypo", .when = [](const GameState& s) { return s.medHypos > 0 && s.health != 100; },
+    {.at = anywhere, .words = words<"hypo">, .when = hypoCanHelp,
      .run = useMedHypo},
     // 2. The phone, anywhere.
-    {.at = anywhere, .words = "phone", .when = [](const GameState& s) { return s.item2 == "Phone"; },
+    {.at = anywhere, .words = words<"phone">, .when = phoneHeld,
      .run = callHelen},
     // 3. The key, anywhere.
-    {.at = anywhere, .words = "key", .when = [](const GameState& s) { return s.item1 == "Key" || s.item2 == "Key"; },
+    {.at = anywhere, .words = words<"key">, .when = keyHeld,
      .run = useKey},
     // 4. The lab door.
-    {.at = "intro", .words = "door", .run = openLabDoor},
+    {.at = places<"intro">, .words = words<"door">, .run = openLabDoor},
     // 5. The security station: every word.
-    {.at = "security", .words = "alarm",     .run = disableAlarm},
-    {.at = "security", .words = "computers", .run = [](Game& g) { writeLines(g.console, text::computerGame); }},
-    {.at = "security", .words = everyWord,   .run = cannotInteract},
+    {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
+    {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
+    {.at = places<"security">, .words = everyWord,   .run = cannotInteract},
     // 6. The recreation room: every word. The guard can be knocked out again and again.
-    {.at = "recroom", .words = "guard",   .run = knockOutGuard},
-    {.at = "recroom", .words = "weights", .run = answer<"You have no time to work out.">},
-    {.at = "recroom", .words = everyWord, .run = cannotInteract},
+    {.at = places<"recroom">, .words = words<"guard">,   .run = knockOutGuard},
+    {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
+    {.at = places<"recroom">, .words = everyWord, .run = cannotInteract},
     // 7. The elevator.
-    {.at = "elevator", .words = "controls", .run = elevatorSequence},
+    {.at = places<"elevator">, .words = words<"controls">, .run = elevatorSequence},
     // 8. Down into the first sewer.
-    {.at = "shalla shallb", .words = "ladder", .run = descendLadder},
+    {.at = places<"shalla", "shallb">, .words = words<"ladder">, .run = descendLadder},
     // 9. Up to the subway.
-    {.at = "sewerea sewereb sewerec", .words = "ladder", .run = ascendLadder},
+    {.at = places<"sewerea", "sewereb", "sewerec">, .words = words<"ladder">, .run = ascendLadder},
     // 10. The grates.
-    {.at = "deadend1 s5", .words = "grate", .run = answer<"It won't budge, and you can't get by.">},
+    {.at = places<"deadend1", "s5">, .words = words<"grate">, .run = say<"It won't budge, and you can't get by.">},
     // 11. The hatch with its keypad.
-    {.at = "sewerexit", .words = "ladder", .when = [](const GameState& s) { return s.civ == 1; },
+    {.at = places<"sewerexit">, .words = words<"ladder">, .when = keypadWorks,
      .run = tryHatchCode},
-    {.at = "sewerexit", .words = "ladder", .run = [](Game& g) { writeLines(g.console, text::keypadDamaged); }},
+    {.at = places<"sewerexit">, .words = words<"ladder">, .run = tell<text::keypadDamaged>},
     // 12. The corpse in the alley: every word; the rifle and the vest once each.
-    {.at = "surfacea surfaceb", .words = "hatch",  .run = answer<"It won't open.">},
-    {.at = "surfacea surfaceb", .words = "corpse", .run = answer<"The corpse falls over.">},
-    {.at = "surfacea surfaceb", .words = "rifle",  .when = [](const GameState& s) { return s.primaryWeapon != "AK"; },
+    {.at = places<"surfacea", "surfaceb">, .words = words<"hatch">,  .run = say<"It won't open.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = say<"The corpse falls over.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"rifle">,  .when = rifleOnCorpse,
      .run = takeRifle},
-    {.at = "surfacea surfaceb", .words = "vest",   .when = [](const GameState& s) { return s.armor == 0; },
+    {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,
      .run = takeVest},
-    {.at = "surfacea surfaceb", .words = everyWord, .run = cannotInteract},
+    {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
     // 13. The telephone booth.
-    {.at = "telephonea telephoneb", .words = "booth phone",
-     .run = answer<"You step into the booth, but the phone doesn't function.">},
+    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
+     .run = say<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
-    {.at = "blockade", .words = "guard", .when = [](const GameState& s) { return s.guard == 1; },
+    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost,
      .run = fightBlockadeGuard},
     // 15. The bum, while he is there.
-    {.at = "bumra bumrb", .words = "bum", .when = [](const GameState& s) { return s.civ == 1; },
+    {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere,
      .run = kickOrShoot},
     // 16. The queue at the Reassimilation Center.
-    {.at = "RACa RACb", .words = "line", .when = hasPass,
-     .run = answer<"You already have a pass. Why waste your time?">},
-    {.at = "RACa RACb", .words = "line", .run = joinQueue},
+    {.at = places<"RACa", "RACb">, .words = words<"line">, .when = passHeld,
+     .run = say<"You already have a pass. Why waste your time?">},
+    {.at = places<"RACa", "RACb">, .words = words<"line">, .run = joinQueue},
     // 17. The restroom: every word.
-    {.at = "bathroom", .words = "person", .when = [](const GameState& s) { return !hasPass(s); },
+    {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>,
      .run = takePersonsPass},
-    {.at = "bathroom", .words = "sink",                .run = answer<"   You wash your hands in the sink.">},
-    {.at = "bathroom", .words = "urinal stall toliet", .run = answer<"   You relieve yourself.">},
-    {.at = "bathroom", .words = everyWord,             .run = cannotInteract},
+    {.at = places<"bathroom">, .words = words<"sink">,                .run = say<"   You wash your hands in the sink.">},
+    {.at = places<"bathroom">, .words = words<"urinal", "stall", "toliet">, .run = say<"   You relieve yourself.">},
+    {.at = places<"bathroom">, .words = everyWord,             .run = cannotInteract},
     // 18. The officers; anywhere else the word does nothing at all.
-    {.at = "turna turnb turnc",     .words = "officer guard", .run = fightCheckpointOfficer},
-    {.at = "guardroada guardroadb", .words = "officer guard", .run = fightRoadOfficer},
-    {.at = anywhere,                .words = "officer guard", .run = sayNothing},
+    {.at = places<"turna", "turnb", "turnc">,     .words = words<"officer", "guard">, .run = fightCheckpointOfficer},
+    {.at = places<"guardroada", "guardroadb">, .words = words<"officer", "guard">, .run = fightRoadOfficer},
+    {.at = anywhere,                .words = words<"officer", "guard">, .run = sayNothing},
     // 19. The end of the road: every word.
-    {.at = "endofroad", .words = "fence",   .run = climbFence},
-    {.at = "endofroad", .words = "door",    .run = answer<"It is locked with a padlock.">},
-    {.at = "endofroad", .words = "padlock", .run = answer<"You need a key to unlock it.">},
-    {.at = "endofroad", .words = everyWord, .run = cannotInteract},
+    {.at = places<"endofroad">, .words = words<"fence">,   .run = climbFence},
+    {.at = places<"endofroad">, .words = words<"door">,    .run = say<"It is locked with a padlock.">},
+    {.at = places<"endofroad">, .words = words<"padlock">, .run = say<"You need a key to unlock it.">},
+    {.at = places<"endofroad">, .words = everyWord, .run = cannotInteract},
     // 20. The tent: every word.
-    {.at = "wastemil", .words = "fire",    .run = touchFire},
-    {.at = "wastemil", .words = "man",
-     .run = answer<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
-    {.at = "wastemil", .words = everyWord, .run = cannotInteract},
+    {.at = places<"wastemil">, .words = words<"fire">,    .run = touchFire},
+    {.at = places<"wastemil">, .words = words<"man">,
+     .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
+    {.at = places<"wastemil">, .words = everyWord, .run = cannotInteract},
     // 21. The town hall.
-    {.at = "wastecapa wastecapb", .words = "man",
-     .run = answer<"   You swing a punch and hit him in the chest.",
+    {.at = places<"wastecapa", "wastecapb">, .words = words<"man">,
+     .run = say<"   You swing a punch and hit him in the chest.",
                    "   'What do you want? Don't hit me, please!' he pleads.">},
     // 22. The shop.
-    {.at = "wasteshop", .words = "storekeeper",
-     .run = answer<"   He notices you are about to strike.",
+    {.at = places<"wasteshop">, .words = words<"storekeeper">,
+     .run = say<"   He notices you are about to strike.",
                    "   'Don't try anything,' the clerk says as he raises a shotgun.">},
     // 23. The open square: every word. The man can be robbed again and again.
-    {.at = "wasteopen", .words = "man",  .run = robLighter},
-    {.at = "wasteopen", .words = "girl", .run = [](Game& g) { writeLines(g.console, text::cannotHitGirl); }},
-    {.at = "wasteopen", .words = "guy",  .when = [](const GameState& s) { return s.guard == 1; },
+    {.at = places<"wasteopen">, .words = words<"man">,  .run = robLighter},
+    {.at = places<"wasteopen">, .words = words<"girl">, .run = tell<text::cannotHitGirl>},
+    {.at = places<"wasteopen">, .words = words<"guy">,  .when = guyStillPatient,
      .run = warnedByGuy},
-    {.at = "wasteopen", .words = "guy",     .run = guyPullsThePlug},
-    {.at = "wasteopen", .words = everyWord, .run = cannotInteract},
+    {.at = places<"wasteopen">, .words = words<"guy">,     .run = guyPullsThePlug},
+    {.at = places<"wasteopen">, .words = everyWord, .run = cannotInteract},
     // 24. The second sewer's ladders.
-    {.at = "sewer2a sewer2b sewer2c", .words = "ladder",
-     .run = answer<"   You climb the ladder, but the hatch at the top won't open.">},
+    {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">,
+     .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
     // 25. The rubble: every word. Each grenade blasts it again.
-    {.at = "srubblea", .words = "grenade", .when = [](const GameState& s) { return s.grenades > 0; },
+    {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld,
      .run = throwGrenade},
-    {.at = "srubblea", .words = "rubble",  .run = [](Game& g) { writeLines(g.console, text::rubbleTooHeavy); }},
-    {.at = "srubblea", .words = everyWord, .run = cannotInteract},
+    {.at = places<"srubblea">, .words = words<"rubble">,  .run = tell<text::rubbleTooHeavy>},
+    {.at = places<"srubblea">, .words = everyWord, .run = cannotInteract},
     // 26. The switch and the grate: every word, with examine's fallback.
-    {.at = "sconnect", .words = "switch",  .run = throwSwitch},
-    {.at = "sconnect", .words = "grate",   .run = answer<"  The grate won't budge. And you can't get around it.">},
-    {.at = "sconnect", .words = everyWord, .run = nothingImportant},
+    {.at = places<"sconnect">, .words = words<"switch">,  .run = throwSwitch},
+    {.at = places<"sconnect">, .words = words<"grate">,   .run = say<"  The grate won't budge. And you can't get around it.">},
+    {.at = places<"sconnect">, .words = everyWord, .run = nothingImportant},
     // 27. The VizAru office, beyond the demo: nothing at all.
-    {.at = "neogenea neogeneb", .words = everyWord, .run = sayNothing},
+    {.at = places<"neogenea", "neogeneb">, .words = everyWord, .run = sayNothing},
     // 28. Anything else is the handler's fallback.
 });
 // clang-format on

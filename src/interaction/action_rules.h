@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "interaction/handler_rules.h"
+#include "interaction/rule_row.h"
 
 namespace vantrell {
 

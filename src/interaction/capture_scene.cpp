@@ -1,7 +1,5 @@
 // Waking in the subway among the Forgiven, and Mathias, who believes the stranger.
-#include <array>
-
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {
@@ -9,7 +7,7 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 21> taken{
+constexpr Passage taken({
     "   Pain wakes you, a dull throb at the back of your skull. You are sitting on",
     "cold concrete with your hands tied behind you around a metal pole. Fires burn",
     "in old barrels, and in their light a ring of men in ragged clothes stares down",
@@ -31,9 +29,9 @@ constexpr std::array<std::string_view, 21> taken{
     "experiments. Few ever come out again. This one got away from them.'",
     "   He rises and turns to his men. 'We don't kick a man for the clothes his",
     "captors put on him. Untie him.'",
-};
+});
 
-constexpr std::array<std::string_view, 11> sentOn{
+constexpr Passage sentOn({
     "   The ropes fall away, and you rub the feeling back into your wrists. 'We are",
     "the Forgiven,' the old man says. 'My men found you lying at the foot of the",
     "stairs. If you want to know who you are, and what VizAru did to you, seek the",
@@ -45,10 +43,8 @@ constexpr std::array<std::string_view, 11> sentOn{
     "   Grumbling, one of the men hands you your pistol, a spare clip and two",
     "med-hypos.",
     "   'One more thing,' the old man says. 'Tell the sage that Mathias sent you.'",
-};
+});
 // clang-format on
-
-static_assert(isProse(taken) && isProse(sentOn));
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The dream in the sage's house: a name called out of the dark, and a woman's face.
+#include <algorithm>
 #include <array>
 
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 #include "core/choice.h"
 
@@ -17,8 +18,8 @@ struct DreamLine {
 // The name comes closer each time, from grey to bright.
 constexpr std::array<Attribute, 4> nameColors{color::vision, color::voice, color::brightGreen,
                                               color::brightCyan};
-constexpr std::string_view name = "                                      Edward.....";
-constexpr std::string_view question = "Edward? Can you hear me....";
+constexpr Passage name({"                                      Edward....."}, Layout::asWritten);
+constexpr Passage question({"Edward? Can you hear me...."}, Layout::asWritten);
 
 // clang-format off
 constexpr std::array<DreamLine, 7> theFace{{
@@ -31,6 +32,12 @@ constexpr std::array<DreamLine, 7> theFace{{
     {color::vision, ""},
 }};
 // clang-format on
+
+// Each line of the face is a passage line of its own colour.
+static_assert(std::ranges::all_of(theFace, [](const DreamLine& line) {
+    checkLine(line.text);
+    return true;
+}));
 
 // A screen the dreamer leaves with any key, not the ordinary pause.
 void waitAndClear(Game& game) {
@@ -45,14 +52,14 @@ void dreamScene(Game& game) {
     for (Attribute shade : nameColors) {
         console.setColor(shade);
         writeBlankLines(console, 11);
-        console.writeLine(name);
+        writeLines(console, name);
         writeBlankLines(console, 11);
         waitAndClear(game);
     }
 
     console.setColor(color::voice);
     writeBlankLines(console, 11);
-    console.writeLine(question);
+    writeLines(console, question);
     waitAndClear(game);
 
     for (const DreamLine& line : theFace) {

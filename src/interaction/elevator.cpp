@@ -5,7 +5,6 @@
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -17,14 +16,13 @@ void elevatorSequence(Game& game) {
 
     writeLines(console, text::lobby);
     console.writeLine();
-    console.writeLine("Run or Shoot?");
+    writeLines(console, text::runOrShoot);
     if (takeChoice(game, {"s", "r"}) == "s") {
         console.clearScreen();
         writeLines(console, text::shootDeskGuard);
         console.writeLine();
         console.setColor(color::highlight);
-        console.writeLine("You gain a secondary ammo clip.");
-        console.writeLine("You gain a Med-Hypo.");
+        writeLines(console, text::deskGuardLoot);
         console.setColor(color::normal);
         state.secondaryClips += 1;
         state.secondaryAmmo -= 3;  // the three shots
@@ -47,10 +45,9 @@ void elevatorSequence(Game& game) {
     captureScene(game);
 
     // The Forgiven hand back the pistol with an extra clip and some hypos.
-    state.location = "subwaya";
     state.medHypos += 2;
     state.secondaryClips += 1;
-    describeLocation(game);
+    moveTo(game, "subwaya");
     // From here on the flag stands for the blockade's guard.
     state.guard = 1;
 }

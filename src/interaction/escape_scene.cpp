@@ -1,8 +1,6 @@
 // Out of the lab at last: the building's true name, the fall into the dark, and the
 // world of 2070 told while the player is out cold.
-#include <array>
-
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {
@@ -10,16 +8,16 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 6> lookingBack{
+constexpr Passage lookingBack({
     "   The last guard falls, and the night goes quiet but for your own breathing.",
     "You look back at the building you escaped from. It is an ordinary office block",
     "of glass and concrete, and the sign glowing above its doors reads VizAru",
     "Technologies. What did they do to you in there? There is no time to wonder.",
     "Across the street, steps lead down into an old subway access. You stumble down",
     "into the dark. Your legs give way on the last step, and everything goes black.",
-};
+});
 
-constexpr std::array<std::string_view, 10> theWorld{
+constexpr Passage theWorld({
     "   It is the year 2070. The old world powers are gone, worn down by decades of",
     "war until their governments fell one after another. The great corporations",
     "took what the nations could no longer hold, and they rule the land now as",
@@ -30,10 +28,8 @@ constexpr std::array<std::string_view, 10> theWorld{
     "Caught in between are the civilians: claimed as property by whoever holds",
     "their street, drafted, reassimilated, or simply left to starve in the rubble",
     "of the cities.",
-};
+});
 // clang-format on
-
-static_assert(isProse(lookingBack) && isProse(theWorld));
 
 }  // namespace
 

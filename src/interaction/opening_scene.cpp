@@ -1,16 +1,14 @@
 // The scene that starts every new game: waking in the lab, and the first choice.
-#include <array>
-
 #include "interaction/scenes.h"
 #include "core/choice.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> awakening{
+constexpr Passage awakening({
     "   You come to slowly, as if surfacing from deep water. You don't know where",
     "you are. You don't know who you are. You are lying in a long lab hallway, and",
     "a shallow layer of water on the floor soaks through your thin jumpsuit.",
@@ -19,26 +17,26 @@ constexpr std::array<std::string_view, 10> awakening{
     "   Footsteps splash down the corridor. A man in a blue uniform rounds the",
     "corner, sees you, and draws a gun.",
     "   'Stop! Who are you?' he shouts.",
-    "",
-    "Run or Stay?",
-};
+});
 
-constexpr std::array<std::string_view, 6> stayed{
+constexpr Passage runOrStay({"Run or Stay?"}, Layout::asWritten);
+
+constexpr Passage stayed({
     "   You raise your hands and stay where you are. The guard pins you against the",
     "wall and searches you roughly, but he finds no weapon and no identification,",
     "only the jumpsuit you woke up in. He marches you to a security station and",
     "locks you in a bare cell without a word.",
     "   You wait for what seems an eternity. Then a strange, sweet smell seeps in",
     "under the door, and the world slips away as you lose consciousness.",
-};
+});
 
-constexpr std::array<std::string_view, 5> ran{
+constexpr Passage ran({
     "   You turn and run. Your legs are weak and shaking, but fear carries you down",
     "the corridor, splashing through the water. The guard shouts after you, yet he",
     "cannot keep up, and after a few turns he is out of sight.",
     "   Then a siren begins to wail somewhere above you. Whoever runs this place",
     "knows you are loose. You had better keep moving.",
-};
+});
 
 }  // namespace
 
@@ -46,6 +44,8 @@ void openingScene(Game& game) {
     Console& console = game.console;
     console.clearScreen();
     writeLines(console, awakening);
+    console.writeLine();
+    writeLines(console, runOrStay);
     if (readChoice(game, {"s", "r"}) == "s") {
         console.clearScreen();
         writeLines(console, stayed);

@@ -1,7 +1,5 @@
 // Behind the padlocked door: the sage's house, his wild talk, and a bed for the night.
-#include <array>
-
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {
@@ -9,7 +7,7 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 18> theHouse{
+constexpr Passage theHouse({
     "   The rusty key grinds in the padlock, and the lock springs open. You leave",
     "the key in it, push the door aside and step through. Behind it a narrow alley",
     "runs between the backs of the buildings, so tight that your shoulders brush",
@@ -28,9 +26,9 @@ constexpr std::array<std::string_view, 18> theHouse{
     "halfway through, he raises a hand and cuts you short.",
     "   'VizAru, VizAru. Yes, yes. But you are wrong to hate them, boy. VizAru is",
     "only following orders.'",
-};
+});
 
-constexpr std::array<std::string_view, 18> hisOrders{
+constexpr Passage hisOrders({
     "   'Whose orders?' you ask.",
     "   'Theirs.' The sage lowers his voice and points a crooked finger at the",
     "ceiling. 'They came from the stars, long before the wars. They wear our faces",
@@ -49,10 +47,8 @@ constexpr std::array<std::string_view, 18> hisOrders{
     "   He brings you a plate of stale bread and cold beans, and you eat every",
     "bite. Then you lie down on a thin mattress in the back room. The fire",
     "crackles, the sage mumbles to himself next door, and at last your eyes close.",
-};
+});
 // clang-format on
-
-static_assert(isProse(theHouse) && isProse(hisOrders));
 
 }  // namespace
 

@@ -12,6 +12,6 @@ void talk(Game& game) {
     if (!runFirstRule(game, talkRules())) cannotTalk(game);
 }
 
-void cannotTalk(Game& game) { game.console.writeLine("You can not talk to that."); }
+void cannotTalk(Game& game) { say<"You can not talk to that.">(game); }
 
 }  // namespace vantrell

@@ -8,7 +8,7 @@
 #include "interaction/talk.h"
 #include "interaction/talk_texts.h"
 #include "core/end_screens.h"
-#include "core/text_block.h"
+#include "core/story.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -24,15 +24,13 @@ void gassedInACell(Game& game) {
 
 void askForRations(Game& game) {
     Console& console = game.console;
-    console.writeLine("   You ask the guard if you can have some of his rations.");
-    console.writeLine("   'Why?' the guard asks.");
+    writeLines(console, text::askingForRations);
     console.writeLine();
-    console.writeLine("Tell him Truth or Lie?");
+    writeLines(console, text::truthOrLie);
     const std::string key = takeChoice(game, {"t", "l"});
     console.clearScreen();
     if (key == "t") {
-        console.writeLine("   You tell him about the bum.");
-        console.writeLine("   'I used to be just like that guy. Take him this food.'");
+        writeLines(console, text::truthAboutTheBum);
         console.writeLine();
         writeGain(console, "You gain Rations.");
         game.state.item1 = "Rations";
@@ -49,7 +47,7 @@ void giveRations(Game& game) {
     writeGain(console, "You gain a Key.");
     console.writeLine();
     game.state.item1 = "Key";
-    console.writeLine("   He wanders back into the shadows.");
+    writeLines(console, text::bumWandersOff);
     game.state.civ = 0;
 }
 
@@ -73,8 +71,7 @@ void returnLighter(Game& game) {
     state.secondaryClips = 3;
     state.armor = 50;
     state.alarm = 3;
-    state.location = "sewer2a";
-    describeLocation(game);
+    moveTo(game, "sewer2a");
 }
 
 void lookForLighter(Game& game) {
@@ -94,28 +91,24 @@ void meetHelen(Game& game) {
 void bargainForLighter(Game& game) {
     Console& console = game.console;
     GameState& state = game.state;
-    console.writeLine("   'Yes?' he asks.");
-    if (state.civ != 1) {
-        console.writeLine("   'What do you know about VizAru?' you ask.");
-        console.writeLine("   'Nothin,' he replies.");
+    writeLines(console, text::yesHeAsks);
+    if (!lighterSought(state)) {
+        writeLines(console, text::nothingOnVizAru);
         return;
     }
     writeLines(console, text::lighterForSale);
     if (state.medHypos <= 0) {
-        console.writeLine("   'Nothing,' you answer.");
-        console.writeLine("   'Too bad,' he says.");
-        console.writeLine("   Maybe he stole it you think.");
+        writeLines(console, text::nothingToTrade);
         return;
     }
-    console.writeLine("   'I've got a Med-Hypo,' you tell him.");
-    console.writeLine("   'Deal!' he shouts.");
+    writeLines(console, text::offerHypo);
     console.writeLine();
-    console.writeLine("Trade or Not?");
+    writeLines(console, text::tradeOrNot);
     if (takeChoice(game, {"t", "n"}) == "n") {
-        console.writeLine("   'No thanks,' you say. Maybe he stole it you think.");
+        writeLines(console, text::declineTrade);
         return;
     }
-    console.writeLine("   You give him the hypo and he hands you a lighter.");
+    writeLines(console, text::tradeHypo);
     console.writeLine();
     writeGain(console, "You gain a Lighter.");
     console.writeLine();
@@ -124,63 +117,61 @@ void bargainForLighter(Game& game) {
     state.civ = 0;
 }
 
-bool hasPass(const GameState& s) { return s.item2 == "PSC-Pass"; }
-
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. The recreation room's guard: a fatal word.
-    {.at = "recroom", .words = "guard", .run = gassedInACell},
+    {.at = places<"recroom">, .words = words<"guard">, .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
-    {.at = "blockade", .words = "guard", .when = [](const GameState& s) { return s.guard == 1 && s.alarm == 0; },
-     .run = [](Game& g) { writeLines(g.console, text::noEntry); }},
-    {.at = "blockade", .words = "guard", .when = [](const GameState& s) { return s.guard == 1; },
+    {.at = places<"blockade">, .words = words<"guard">, .when = allOf<guardAtPost, isNot<sentForRations>>,
+     .run = tell<text::noEntry>},
+    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost,
      .run = askForRations},
     // 3. The bum, while he is there.
-    {.at = "bumra bumrb", .words = "bum", .when = [](const GameState& s) { return s.civ == 1 && s.item1 == "Rations"; },
+    {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = allOf<bumThere, rationsHeld>,
      .run = giveRations},
-    {.at = "bumra bumrb", .words = "bum", .when = [](const GameState& s) { return s.civ == 1; },
+    {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere,
      .run = bumIsHungry},
     // 4. The Reassimilation Center: every word.
-    {.at = "RACa RACb", .words = "clerk",   .when = hasPass, .run = answer<"   'Have a nice day,' he says.">},
-    {.at = "RACa RACb", .words = "clerk",   .run = answer<"   'Back of the line please!' the clerk shouts.">},
-    {.at = "RACa RACb", .words = "people",  .run = answer<"They won't speak to you.">},
-    {.at = "RACa RACb", .words = everyWord, .run = cannotTalk},
+    {.at = places<"RACa", "RACb">, .words = words<"clerk">,   .when = passHeld, .run = say<"   'Have a nice day,' he says.">},
+    {.at = places<"RACa", "RACb">, .words = words<"clerk">,   .run = say<"   'Back of the line please!' the clerk shouts.">},
+    {.at = places<"RACa", "RACb">, .words = words<"people">,  .run = say<"They won't speak to you.">},
+    {.at = places<"RACa", "RACb">, .words = everyWord, .run = cannotTalk},
     // 5. The restroom.
-    {.at = "bathroom", .words = "person", .run = answer<"He is too busy vomiting to talk.">},
+    {.at = places<"bathroom">, .words = words<"person">, .run = say<"He is too busy vomiting to talk.">},
     // 6. The checkpoint.
-    {.at = "turna turnb turnc", .words = "guard officer", .when = hasPass,
-     .run = answer<"   'Good day, citizen,' the officer says.">},
-    {.at = "turna turnb turnc", .words = "guard officer",
-     .run = [](Game& g) { writeLines(g.console, text::checkpointTurnsYouBack); }},
+    {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">, .when = passHeld,
+     .run = say<"   'Good day, citizen,' the officer says.">},
+    {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">,
+     .run = tell<text::checkpointTurnsYouBack>},
     // 7. The guarded road.
-    {.at = "guardroada guardroadb", .words = "guard officer", .when = hasPass,
-     .run = answer<"   'Carry on,' he says.">},
-    {.at = "guardroada guardroadb", .words = "guard officer",
-     .run = [](Game& g) { writeLines(g.console, text::officerSendsYouBack); }},
+    {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">, .when = passHeld,
+     .run = say<"   'Carry on,' he says.">},
+    {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">,
+     .run = tell<text::officerSendsYouBack>},
     // 8. The town entrance.
-    {.at = "wasteintroa wasteintrob wasteintroc wasteintrod", .words = "citizen",
-     .run = answer<"   'Hello,' you say, but you get no reply.">},
+    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen">,
+     .run = say<"   'Hello,' you say, but you get no reply.">},
     // 9. The shop.
-    {.at = "wasteshop", .words = "storekeeper", .when = [](const GameState& s) { return s.civ == 0; },
-     .run = [](Game& g) { writeLines(g.console, text::storekeeperOnVizAru); }},
-    {.at = "wasteshop", .words = "storekeeper",
-     .run = [](Game& g) { writeLines(g.console, text::noLighters); }},
+    {.at = places<"wasteshop">, .words = words<"storekeeper">, .when = lighterNotSought,
+     .run = tell<text::storekeeperOnVizAru>},
+    {.at = places<"wasteshop">, .words = words<"storekeeper">,
+     .run = tell<text::noLighters>},
     // 10. The tent: the lighter's owner, and what he says before it is found.
-    {.at = "wastemil", .words = "man", .when = [](const GameState& s) { return s.item1 == "Lighter"; },
+    {.at = places<"wastemil">, .words = words<"man">, .when = lighterHeld,
      .run = returnLighter},
-    {.at = "wastemil", .words = "man", .when = [](const GameState& s) { return s.civ == 0; },
+    {.at = places<"wastemil">, .words = words<"man">, .when = lighterNotSought,
      .run = lookForLighter},
-    {.at = "wastemil", .words = "man", .run = sayNothing},
+    {.at = places<"wastemil">, .words = words<"man">, .run = sayNothing},
     // 11. The town hall.
-    {.at = "wastecapa wastecapb", .words = "man", .run = [](Game& g) { writeLines(g.console, text::mayorWelcomes); }},
+    {.at = places<"wastecapa", "wastecapb">, .words = words<"man">, .run = tell<text::mayorWelcomes>},
     // 12. The open square: every word.
-    {.at = "wasteopen", .words = "girl", .when = [](const GameState& s) { return s.item2 == "Phone"; },
-     .run = [](Game& g) { writeLines(g.console, text::helenAgain); }},
-    {.at = "wasteopen", .words = "girl",    .run = meetHelen},
-    {.at = "wasteopen", .words = "man",     .run = bargainForLighter},
-    {.at = "wasteopen", .words = "guy",
-     .run = answer<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
-    {.at = "wasteopen", .words = everyWord, .run = cannotTalk},
+    {.at = places<"wasteopen">, .words = words<"girl">, .when = phoneHeld,
+     .run = tell<text::helenAgain>},
+    {.at = places<"wasteopen">, .words = words<"girl">,    .run = meetHelen},
+    {.at = places<"wasteopen">, .words = words<"man">,     .run = bargainForLighter},
+    {.at = places<"wasteopen">, .words = words<"guy">,
+     .run = say<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
+    {.at = places<"wasteopen">, .words = everyWord, .run = cannotTalk},
     // 13. Anyone else is the handler's fallback.
 });
 // clang-format on

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "interaction/handler_rules.h"
+#include "interaction/rule_row.h"
 
 namespace vantrell {
 

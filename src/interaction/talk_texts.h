@@ -1,14 +1,14 @@
 // What the people of the game say: every passage of two or more lines, one string per line.
 #pragma once
 
-#include "interaction/handler_rules.h"
+#include "interaction/rule_row.h"
 
 namespace vantrell::talkText {
 
 // clang-format off
 
 // The recreation room's guard, who is not one for conversation.
-inline constexpr auto gassedInACell = prose<7>({
+inline constexpr Passage gassedInACell({
     "   You clear your throat. The guard spins around in his chair, and his hand",
     "goes straight to his gun. 'How did you get in here?' he demands.",
     "   Before you can answer, he is on his feet with the barrel in your back. He",
@@ -19,11 +19,11 @@ inline constexpr auto gassedInACell = prose<7>({
 });
 
 // The blockade's guard.
-inline constexpr auto noEntry = prose<2>({
+inline constexpr Passage noEntry({
     "   Before you can say a word, the guard barks, 'This area belongs to",
     "Zevavododer Erededid. No citizen may enter. Move along!'",
 });
-inline constexpr auto poisonedRations = prose<4>({
+inline constexpr Passage poisonedRations({
     "   'Your rations are poisoned,' you lie. 'Someone told me. Hand them over and",
     "I'll get rid of them for you.'",
     "   'Poisoned? Who told you that?' You have no answer. 'Get out of here before",
@@ -31,28 +31,28 @@ inline constexpr auto poisonedRations = prose<4>({
 });
 
 // The bum.
-inline constexpr auto bumTakesRations = prose<3>({
+inline constexpr Passage bumTakesRations({
     "   'Food! Please, please, give it to me!' he begs. You hand him the rations,",
     "and he tears into them. 'Bless you. Take this key, it opens the door at the",
     "end of the road. Go and see the Holy Sage. He knows things,' he mumbles.",
 });
-inline constexpr auto bumIsHungry = prose<2>({
+inline constexpr Passage bumIsHungry({
     "   'So hungry...' the bum moans. 'The guard at the blockade has food, down the",
     "long road past the phone booth. He eats like a king and never shares.'",
 });
 
 // The officers.
-inline constexpr auto checkpointTurnsYouBack = prose<2>({
+inline constexpr Passage checkpointTurnsYouBack({
     "   'Only PSC citizens may pass,' the guard says without looking at you. 'The",
     "Reassimilation Center is right behind me. Report there for placement.'",
 });
-inline constexpr auto officerSendsYouBack = prose<2>({
+inline constexpr Passage officerSendsYouBack({
     "   'You don't belong on this road,' the officer snaps. 'Report for",
     "reassimilation at the RAC, now, or I'll take you there myself.'",
 });
 
 // The storekeeper.
-inline constexpr auto storekeeperOnVizAru = prose<9>({
+inline constexpr Passage storekeeperOnVizAru({
     "   'Welcome to my shop, stranger! Food, clothes, trinkets, whatever you need.'",
     "   'I don't have any money,' you admit. 'But maybe you can tell me something.",
     "What do you know about VizAru?'",
@@ -63,7 +63,7 @@ inline constexpr auto storekeeperOnVizAru = prose<9>({
     "   He shrugs. 'That's all I know. Stay away from them if you can.'",
     "   'Thank you,' you tell him.",
 });
-inline constexpr auto noLighters = prose<4>({
+inline constexpr Passage noLighters({
     "   'Do you sell lighters?' you ask.",
     "   'Sold my last one a week ago,' the storekeeper says. 'I can let you have a",
     "box of matches, though. Good price.'",
@@ -71,7 +71,7 @@ inline constexpr auto noLighters = prose<4>({
 });
 
 // The man at the tent.
-inline constexpr auto lostLighter = prose<4>({
+inline constexpr Passage lostLighter({
     "   The man doesn't even look up. He pats the pockets of his fatigues, then",
     "checks them again.",
     "   'Not now, I'm busy,' he mutters. 'Where did I leave that lighter? I had it",
@@ -79,7 +79,7 @@ inline constexpr auto lostLighter = prose<4>({
 });
 
 // The mayor.
-inline constexpr auto mayorWelcomes = prose<6>({
+inline constexpr Passage mayorWelcomes({
     "   'Welcome to Wasteland, friend,' the man says, shaking your hand. 'I'm the",
     "mayor here, for whatever that's worth in a junk yard.'",
     "   You ask him about VizAru.",
@@ -89,13 +89,13 @@ inline constexpr auto mayorWelcomes = prose<6>({
 });
 
 // The open square: Helen, and the man with the lighter.
-inline constexpr auto helenAgain = prose<4>({
+inline constexpr Passage helenAgain({
     "   'Mr. Amnesia, back again,' she says without looking up from her laptop.",
     "'Need anything else?'",
     "   'No, I'm fine,' you say.",
     "   'Then let me work.'",
 });
-inline constexpr auto meetingHelen = prose<20>({
+inline constexpr Passage meetingHelen({
     "   The girl looks up from her laptop as you come closer. For a moment her face",
     "seems strangely familiar, then the feeling slips away. 'I'm Helen,' she says.",
     "'You're the one the sage brought in. What do you want?'",
@@ -117,7 +117,7 @@ inline constexpr auto meetingHelen = prose<20>({
     "   You turn the phone over in your hands. 'Why are you helping me?'",
     "   'Because I hate them more than you do,' she says, and goes back to work.",
 });
-inline constexpr auto lighterForSale = prose<6>({
+inline constexpr Passage lighterForSale({
     "   'I'm looking for a lighter,' you say. 'Do you know where I can get one?'",
     "   He leans back against the pole, pulls a sturdy metal lighter out of his",
     "pocket and flicks it open and shut. 'Might be I've got one for sale.'",
@@ -125,6 +125,32 @@ inline constexpr auto lighterForSale = prose<6>({
     "   'Everything has a price in Wasteland.' He looks you up and down.",
     "   'What you got?' he asks.",
 });
+
+// The shorter lines and choice prompts of the talk rules, in the order the rules come.
+inline constexpr Passage askingForRations({
+    "   You ask the guard if you can have some of his rations.",
+    "   'Why?' the guard asks.",
+});
+inline constexpr Passage truthOrLie({"Tell him Truth or Lie?"}, Layout::asWritten);
+inline constexpr Passage truthAboutTheBum({
+    "   You tell him about the bum.",
+    "   'I used to be just like that guy. Take him this food.'",
+});
+inline constexpr Passage bumWandersOff({"   He wanders back into the shadows."});
+inline constexpr Passage yesHeAsks({"   'Yes?' he asks."});
+inline constexpr Passage nothingOnVizAru({
+    "   'What do you know about VizAru?' you ask.",
+    "   'Nothin,' he replies.",
+});
+inline constexpr Passage nothingToTrade({
+    "   'Nothing,' you answer.",
+    "   'Too bad,' he says.",
+    "   Maybe he stole it you think.",
+});
+inline constexpr Passage offerHypo({"   'I've got a Med-Hypo,' you tell him.", "   'Deal!' he shouts."});
+inline constexpr Passage tradeOrNot({"Trade or Not?"}, Layout::asWritten);
+inline constexpr Passage declineTrade({"   'No thanks,' you say. Maybe he stole it you think."});
+inline constexpr Passage tradeHypo({"   You give him the hypo and he hands you a lighter."});
 
 // clang-format on
 

@@ -1,16 +1,15 @@
 // The lighter given back: Porter's story, the march across three zones, the VizAru
 // helicopter, and the manhole into the second sewer. Five pages; the gifts are counted by
 // the talk rule that plays it.
-#include "interaction/handler_rules.h"
+#include "interaction/rule_row.h"
 #include "interaction/talk.h"
-#include "core/text_block.h"
 
 namespace vantrell {
 
 namespace {
 
 // clang-format off
-constexpr auto porterOwesYou = prose<15>({
+constexpr Passage porterOwesYou({
     "   You hold out the lighter. The man in fatigues stares at it, then at you,",
     "and a slow grin spreads over his face.",
     "   'Well, I'll be. I've been looking everywhere for that.' He lights a fresh",
@@ -28,7 +27,7 @@ constexpr auto porterOwesYou = prose<15>({
     "   You shake his hand.",
 });
 
-constexpr auto acrossTheZones = prose<16>({
+constexpr Passage acrossTheZones({
     "   At the town entrance you run into the sage, shuffling along under a sack of",
     "supplies. He squints at your companion, and his face lights up.",
     "   'Porter! You old dog, still alive?' The two men embrace like brothers.",
@@ -47,7 +46,7 @@ constexpr auto acrossTheZones = prose<16>({
     "   'Keep your head down from here on,' Porter says.",
 });
 
-constexpr auto theBeam = prose<13>({
+constexpr Passage theBeam({
     "   Near the border of VizAru you hear gunfire. From the top of a ridge you",
     "watch a battle below: Valiant soldiers dug in behind burned-out trucks, and",
     "Zevavododer Erededid troops pouring in from the other side.",
@@ -63,13 +62,13 @@ constexpr auto theBeam = prose<13>({
     "   'Run!' Porter shouts.",
 });
 
-constexpr auto porterStays = prose<3>({
+constexpr Passage porterStays({
     "   Porter drags you to a manhole and heaves the cover aside. 'Down there. Find",
     "Mathias and the Forgiven, they'll hide you.' He presses his own magnum into",
     "your hand. 'Take it. I'll lead them away. Go!'",
 });
 
-constexpr auto intoTheSewer = prose<2>({
+constexpr Passage intoTheSewer({
     "   You climb down into the dark. Above you boots pound and rifles chatter, and",
     "then there is only silence. You fear that Porter is dead.",
 });

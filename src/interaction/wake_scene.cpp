@@ -1,7 +1,5 @@
 // The morning after the dream: a name, new clothes, and the road to Wasteland.
-#include <array>
-
-#include "core/prose.h"
+#include "core/passage.h"
 #include "interaction/scenes.h"
 
 namespace vantrell {
@@ -9,7 +7,7 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 20> aName{
+constexpr Passage aName({
     "   You wake with a start, your heart pounding. Grey light leaks between the",
     "boards over the window. For a moment you don't know where you are; then you",
     "smell the smoke and remember the sage's house.",
@@ -30,9 +28,9 @@ constexpr std::array<std::string_view, 20> aName{
     "adjust. A dirt road runs away from the house between dead fields.",
     "   'Wasteland is an hour's walk down this road,' the sage says. 'Keep up,",
     "Edward.'",
-};
+});
 
-constexpr std::array<std::string_view, 20> theGate{
+constexpr Passage theGate({
     "   The sage talks the whole way. He tells you of the alien races: the grey",
     "ones who run the corporations, the tall ones who watch from the moon, and the",
     "old ones asleep under the sea. He tells you of a savior who is coming, a man",
@@ -53,10 +51,8 @@ constexpr std::array<std::string_view, 20> theGate{
     "   'I must find supplies,' he says. 'Look around, talk to people. I will meet",
     "you here later.' Then he shuffles off between the shacks, still talking to",
     "himself, and you are left alone among strangers.",
-};
+});
 // clang-format on
-
-static_assert(isProse(aName) && isProse(theGate));
 
 }  // namespace
 

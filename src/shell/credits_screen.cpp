@@ -1,14 +1,12 @@
 // The four credits pages. Every name here is invented.
-#include <array>
-
 #include "shell/screens.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> people{
+constexpr Passage people({
     "Lead Designer:    Orrin Vasselbeck",
     "Story:            Marguerite Hollin",
     "Programing:       Teodor Quill",
@@ -17,16 +15,16 @@ constexpr std::array<std::string_view, 8> people{
     "                  Calder Ymsworth",
     "                  Ines Farrowgate",
     "                  Bram Ostrovel",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 13> specialThanks{
+constexpr Passage specialThanks({
     "Delphine Kastor",   "Jory Maelbrand",   "Wenna Tullisford", "Ruben Ashgrove",
     "Solveig Prentiss",  "Amadou Kervelle",  "Lisette Moorcraig", "Osric Penhallow",
     "Talia Verhoeven",   "Gideon Starkmere", "Noor Halvorsen",   "Emrys Caddow",
     "Fenella Dunstravy",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 16> inspiration{
+constexpr Passage inspiration({
     "Aurelio Brandt-Mosk",
     "Hesper Valecourt",
     "Cinderwell Interactive",
@@ -43,17 +41,17 @@ constexpr std::array<std::string_view, 16> inspiration{
     "The Rust Choir",
     "Velvet Static",
     "Hollow Meridian",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 2> titleLines{
+constexpr Passage titleLines({
     "Vantrell",
     "Released 2003 by Orrin Vasselbeck",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 2> closingLines{
+constexpr Passage closingLines({
     "A Gaslamp Basement production",
     "http://www.example.org/vantrell/",
-};
+}, Layout::asWritten);
 
 }  // namespace
 

@@ -1,14 +1,12 @@
 // The two instruction pages, shown from the main menu and by "help".
-#include <array>
-
 #include "shell/screens.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> commandList{
+constexpr Passage commandList({
     "help      = Displays this menu",
     "forward   = Move forwards",
     "back      = Move backwards",
@@ -21,34 +19,34 @@ constexpr std::array<std::string_view, 12> commandList{
     "inventory = lists the items you have",
     "save      = allows you to save your progress",
     "quit      = Exits to the menu",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 2> choiceNote{
+constexpr Passage choiceNote({
     "When the game offers you two or more choices, press the capitalized letter of",
     "the word you pick: for \"Run or Stay?\" press r to run or s to stay.",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 2> combatIntro{
+constexpr Passage combatIntro({
     "Combat is turn-based, and you always move first. On your turn, press the number",
     "of one of the combat commands below:",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 5> combatMenu{
+constexpr Passage combatMenu({
     "1. Fire Primary Weapon     6. Reload Primary Weapon",
     "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
     "3. Duck and Cover",
     "4. Item",
     "5. Examine",
-};
+}, Layout::asWritten);
 
-constexpr std::array<std::string_view, 6> combatNotes{
+constexpr Passage combatNotes({
     "Firing a weapon needs ammunition in its clip; an empty gun makes a poor club.",
     "Reloading needs a spare clip, and whatever was left in the old clip is lost.",
     "Duck and Cover makes you harder to hit until the next time you fire.",
     "Item lets you use a med-hypo to heal or throw a grenade at your opponent.",
     "Examine tells you how badly hurt your opponent looks.",
     "A worn vest absorbs part of the damage you take, but it wears out over time.",
-};
+}, Layout::asWritten);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/weapons.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 
 namespace vantrell {
 

@@ -8,6 +8,7 @@
 #include "shell/command_loop.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
+#include "core/passage.h"
 #include "shell/screens.h"
 
 namespace vantrell {
@@ -50,7 +51,7 @@ std::string bannerRow(std::size_t row) {
     return out;
 }
 
-constexpr std::array<std::string_view, 7> menuLines{
+constexpr Passage menuLines({
     "                                 Main Menu",
     "                                 =========",
     "                                 1. New Game",
@@ -58,7 +59,7 @@ constexpr std::array<std::string_view, 7> menuLines{
     "                                 3. Instructions",
     "                                 4. Credits",
     "                                 5. Quit",
-};
+}, Layout::asWritten);
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void drawMainMenu(Game& game) {
     console.setColor(color::normal);
     console.writeLine();
     for (int i = 0; i < 3; ++i) console.writeLine();
-    for (std::string_view line : menuLines) console.writeLine(line);
+    writeLines(console, menuLines);
 }
 
 void mainMenu(Game& game) {

@@ -3,17 +3,20 @@
 
 #include "combat/fight.h"
 #include "core/end_screens.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 namespace {
+
+constexpr Passage ratRunsOut({"A mutant rat runs out of the shadows."}, Layout::asWritten);
 
 void fightRat(Game& game) { checkDeath(game, fight(game, "mutant rat")); }
 
 }  // namespace
 
 void ratEncounter(Game& game) {
-    game.console.writeLine("A mutant rat runs out of the shadows.");
+    writeLines(game.console, ratRunsOut);
     game.console.pauseAndClear();
     fightRat(game);
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "core/text_block.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
@@ -14,7 +14,7 @@ struct LocationRow {
     std::string_view key;
     // Every line ends with a line end, except the last one when an ending follows: the
     // ending continues that line and finishes the description.
-    TextBlock lines{};
+    Lines text{};
     void (*ending)(Game&) = nullptr;
 };
 

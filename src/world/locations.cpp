@@ -9,6 +9,10 @@ namespace vantrell {
 
 namespace {
 
+// Before the first move, and where a save file names a key the game does not know.
+constexpr Passage labDoor({"In front of you is a door."}, Layout::asWritten);
+constexpr Passage unknownKey({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
+
 const LocationRow* findLocation(std::string_view key) {
     auto table = locationTable();
     auto row = std::ranges::find(table, key, &LocationRow::key);
@@ -23,16 +27,16 @@ void describeLocation(Game& game) {
     Console& console = game.console;
     console.clearScreen();
     if (game.state.location == "intro") {
-        console.writeLine("In front of you is a door.");
+        writeLines(console, labDoor);
         return;
     }
     // A save file can hold any key; the player is told and the game goes on there.
     const LocationRow* row = findLocation(game.state.location);
     if (row == nullptr) {
-        console.writeLine("Invalid Location/Save game, quit to menu.");
+        writeLines(console, unknownKey);
         return;
     }
-    TextBlock lines = row->lines;
+    Lines lines = row->text;
     if (row->ending == nullptr) {
         writeLines(console, lines);
         return;
@@ -42,6 +46,11 @@ void describeLocation(Game& game) {
         console.writeText(lines.back());
     }
     row->ending(game);
+}
+
+void moveTo(Game& game, std::string_view key) {
+    game.state.location = key;
+    describeLocation(game);
 }
 
 }  // namespace vantrell

@@ -11,5 +11,7 @@ namespace vantrell {
 bool isLocationKey(std::string_view key);
 // Clears the screen and describes state.location; the fatal recreation room ends the game.
 void describeLocation(Game& game);
+// Puts the player at a key and describes it: every way of going somewhere ends here.
+void moveTo(Game& game, std::string_view key);
 
 }  // namespace vantrell

@@ -1,7 +1,5 @@
 // The scene that closes the demo: the Forgiven slaughtered, and the way into VizAru.
-#include <array>
-
-#include "core/text_block.h"
+#include "core/passage.h"
 #include "world/encounters.h"
 
 namespace vantrell {
@@ -9,7 +7,7 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr auto theSlaughter = std::to_array<std::string_view>({
+constexpr Passage theSlaughter({
     "   You push open the door at the end of the hallway and step into the subway",
     "hall, and there you stop. The fires in the barrels have burned down to embers.",
     "All around the hall hang the bodies of the Forgiven, strung up from pipes and",
@@ -31,7 +29,7 @@ constexpr auto theSlaughter = std::to_array<std::string_view>({
     "toward the broken statue.",
 });
 
-constexpr auto theWindow = std::to_array<std::string_view>({
+constexpr Passage theWindow({
     "   On the stairs up to the street you turn and look back at the dead. The",
     "Forgiven spared you when they could have killed you, and VizAru butchered",
     "them for it. Porter stayed behind to die so that you could reach them. Every",

@@ -1,9 +1,9 @@
 // Carries out the movement table's cell for the current place and direction word.
 #include "world/movement.h"
 
+#include "core/passage.h"
 #include "world/encounters.h"
 #include "world/locations.h"
-#include "world/movement_rules.h"
 #include "world/movement_table.h"
 
 namespace vantrell {
@@ -12,8 +12,7 @@ namespace {
 
 // The encounter comes after the description, so the player sees where he is first.
 void enter(Game& game, std::string_view key, Event event) {
-    game.state.location = key;
-    describeLocation(game);
+    moveTo(game, key);
     switch (event) {
         case Event::none:
             break;
@@ -44,11 +43,14 @@ void move(Game& game) {
             enter(game, cell->to, cell->event);
             break;
         case Cell::Kind::rule:
-            if (auto to = applyRule(game, cell->rule)) enter(game, *to, Event::none);
+            if (auto to = cell->rule(game)) moveTo(game, *to);
             break;
     }
 }
 
-void cannotMove(Game& game) { game.console.writeLine("You can't move that direction currently."); }
+void cannotMove(Game& game) {
+    static constexpr Passage noWay({"You can't move that direction currently."}, Layout::asWritten);
+    writeLines(game.console, noWay);
+}
 
 }  // namespace vantrell

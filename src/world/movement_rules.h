@@ -1,19 +1,22 @@
-// The numbered rules of the movement table and the refusals they answer with.
+// The rules behind the guarded, locked and deadly cells of the movement table.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "core/game.h"
 #include "world/movement_table.h"
 
 namespace vantrell {
 
-// Carries out a rule; returns the key the player goes to (and is shown), or nothing
-// when he stays. Some rules end the game instead of returning.
-std::optional<std::string_view> applyRule(Game& game, Rule rule);
-
-void checkpointRefusal(Game& game);
-void officerRefusal(Game& game);
+Destination recRoomDoor(Game& game);
+Destination lockedBehind(Game& game);
+Destination hallWalk(Game& game);
+Destination hallDoor(Game& game);
+Destination elevatorReturn(Game& game);
+Destination guardedDoor(Game& game);
+Destination subwayReturn(Game& game);
+Destination blockadeSides(Game& game);
+Destination checkpoint(Game& game);
+Destination roadOfficer(Game& game);
+Destination lockedDoor(Game& game);
+Destination rubble(Game& game);
+Destination grate(Game& game);
 
 }  // namespace vantrell

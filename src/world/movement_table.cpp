@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "world/movement_rules.h"
+
 namespace vantrell {
 
 namespace {
@@ -15,20 +17,20 @@ constexpr auto rows = std::to_array<MoveRow>({
                            .left = refuse(),                                 .right = refuse()},
     {.key = "security",    .forward = refuse(),                              .back = go("recroom"),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "recroom",     .forward = rule(Rule::recRoomDoor),               .back = rule(Rule::lockedBehind),
+    {.key = "recroom",     .forward = rule(recRoomDoor),               .back = rule(lockedBehind),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "hall",        .forward = rule(Rule::hallWalk),                  .back = rule(Rule::hallDoor),
+    {.key = "hall",        .forward = rule(hallWalk),                  .back = rule(hallDoor),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "elevator",    .forward = rule(Rule::elevatorReturn),            .back = refuse(),
+    {.key = "elevator",    .forward = rule(elevatorReturn),            .back = refuse(),
                            .left = refuse(),                                 .right = refuse()},
     // Subway
     {.key = "subwaya",     .forward = refuse(),                              .back = refuse(),
-                           .left = rule(Rule::guardedDoor),                  .right = go("shalla")},
-    {.key = "subwayb",     .forward = rule(Rule::guardedDoor),               .back = go("shalla"),
+                           .left = rule(guardedDoor),                  .right = go("shalla")},
+    {.key = "subwayb",     .forward = rule(guardedDoor),               .back = go("shalla"),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "shalla",      .forward = refuse(),                              .back = go("subwayb"),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "shallb",      .forward = rule(Rule::subwayReturn),              .back = refuse(),
+    {.key = "shallb",      .forward = rule(subwayReturn),              .back = refuse(),
                            .left = refuse(),                                 .right = refuse()},
     // First sewer
     {.key = "sewerea",     .forward = refuse(),                              .back = refuse(),
@@ -77,29 +79,29 @@ constexpr auto rows = std::to_array<MoveRow>({
     {.key = "telephoneb",  .forward = go("longroadb"),                       .back = go("blockade"),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "blockade",    .forward = refuse(),                              .back = go("telephoneb"),
-                           .left = rule(Rule::blockadeSides),                .right = rule(Rule::blockadeSides)},
+                           .left = rule(blockadeSides),                .right = rule(blockadeSides)},
     {.key = "turna",       .forward = refuse(),                              .back = go("bumrb"),
-                           .left = rule(Rule::checkpoint),                   .right = go("RACa")},
-    {.key = "turnb",       .forward = rule(Rule::checkpoint),                .back = go("RACa"),
+                           .left = rule(checkpoint),                   .right = go("RACa")},
+    {.key = "turnb",       .forward = rule(checkpoint),                .back = go("RACa"),
                            .left = go("bumrb"),                              .right = refuse()},
-    {.key = "turnc",       .forward = go("RACa"),                            .back = rule(Rule::checkpoint),
+    {.key = "turnc",       .forward = go("RACa"),                            .back = rule(checkpoint),
                            .left = refuse(),                                 .right = go("bumrb")},
     {.key = "RACa",        .forward = refuse(),                              .back = go("turnb"),
-                           .left = rule(Rule::lockedDoor),                   .right = go("bathroom")},
-    {.key = "RACb",        .forward = rule(Rule::lockedDoor),                .back = go("bathroom"),
+                           .left = rule(lockedDoor),                   .right = go("bathroom")},
+    {.key = "RACb",        .forward = rule(lockedDoor),                .back = go("bathroom"),
                            .left = go("turnb"),                              .right = refuse()},
     {.key = "bathroom",    .forward = refuse(),                              .back = go("RACb"),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "guardroada",  .forward = rule(Rule::roadOfficer),               .back = go("turnc"),
+    {.key = "guardroada",  .forward = rule(roadOfficer),               .back = go("turnc"),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "guardroadb",  .forward = go("turnc"),                           .back = rule(Rule::roadOfficer),
+    {.key = "guardroadb",  .forward = go("turnc"),                           .back = rule(roadOfficer),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "emptyroada",  .forward = go("endofroad"),                       .back = go("guardroadb"),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "emptyroadb",  .forward = go("guardroadb"),                      .back = go("endofroad"),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "endofroad",   .forward = refuse(),                              .back = go("emptyroadb"),
-                           .left = refuse(),                                 .right = rule(Rule::lockedDoor)},
+                           .left = refuse(),                                 .right = rule(lockedDoor)},
     // Town
     {.key = "wasteintroa", .forward = go("wastecapa"),                       .back = refuse(),
                            .left = go("wasteshop"),                          .right = go("wastemil")},
@@ -212,12 +214,12 @@ constexpr auto rows = std::to_array<MoveRow>({
                            .left = refuse(),                                 .right = go("srubblea")},
     {.key = "s21b",        .forward = refuse(),                              .back = go("srubblea"),
                            .left = go("s20b"),                               .right = refuse()},
-    {.key = "srubblea",    .forward = rule(Rule::rubble),                    .back = go("s21b"),
+    {.key = "srubblea",    .forward = rule(rubble),                    .back = go("s21b"),
                            .left = refuse(),                                 .right = refuse()},
-    {.key = "srubbleb",    .forward = go("s21b"),                            .back = rule(Rule::rubble),
+    {.key = "srubbleb",    .forward = go("s21b"),                            .back = rule(rubble),
                            .left = refuse(),                                 .right = refuse()},
     {.key = "sconnect",    .forward = open(),                                .back = go("srubbleb"),
-                           .left = rule(Rule::grate),                        .right = open()},
+                           .left = rule(grate),                        .right = open()},
 });
 // clang-format on
 

@@ -1,30 +1,21 @@
 // The movement table: what each direction word does at each location key.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "core/game.h"
 
 namespace vantrell {
 
 // What a move sets off after the new place has been described.
 enum class Event { none, ratEncounter, ratAmbush };
 
-// The numbered rules, in the game's own order; the value is the rule's number.
-enum class Rule {
-    recRoomDoor = 1,
-    lockedBehind,
-    hallWalk,
-    hallDoor,
-    elevatorReturn,
-    guardedDoor,
-    subwayReturn,
-    blockadeSides,
-    checkpoint,
-    roadOfficer,
-    lockedDoor,
-    rubble,
-    grate,
-};
+// A rule carries out a guarded, locked or deadly cell: it returns the key the player goes
+// to (and is shown), or nothing when he stays. Some rules end the game instead.
+using Destination = std::optional<std::string_view>;
+using MoveRule = Destination (*)(Game&);
 
 struct Cell {
     // open: nothing is laid down for it; the player is refused like anywhere else.
@@ -33,7 +24,7 @@ struct Cell {
     Kind kind = Kind::refuse;
     std::string_view to{};  // go
     Event event = Event::none;
-    Rule rule = Rule::recRoomDoor;  // rule
+    MoveRule rule = nullptr;  // rule
 
     constexpr bool operator==(const Cell&) const = default;
 };
@@ -43,7 +34,7 @@ constexpr Cell open() { return Cell{.kind = Cell::Kind::open}; }
 constexpr Cell go(std::string_view to, Event event = Event::none) {
     return Cell{.kind = Cell::Kind::go, .to = to, .event = event};
 }
-constexpr Cell rule(Rule rule) { return Cell{.kind = Cell::Kind::rule, .rule = rule}; }
+constexpr Cell rule(MoveRule rule) { return Cell{.kind = Cell::Kind::rule, .rule = rule}; }
 
 struct MoveRow {
     std::string_view key;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "memory_slot_store.h"
@@ -49,7 +50,30 @@ protected:
     void type(std::string line) { console.typeLine(std::move(line)); }
     void press(std::string_view keys) { console.pressKeys(keys); }
 
+    // A command handler at `where`, on a fresh record of the screens and in the normal colour
+    // as at every command prompt; the words it reads are typed beforehand.
+    Outcome handleAt(std::string where, void (*handler)(Game&)) {
+        console.forget();
+        console.setColor(color::normal);
+        game.state.location = std::move(where);
+        return play([&] { handler(game); });
+    }
+
     std::vector<std::string> screen() const { return console.screenTexts(); }
+    // The n-th screen after the handler's prompt was cleared.
+    std::vector<std::string> shown(std::size_t n) const { return console.screens().at(n + 1).texts(); }
+    // Whether the line was written on any screen recorded.
+    bool wrote(std::string_view line) const {
+        for (const auto& s : console.screens())
+            for (const auto& text : s.texts())
+                if (text == line) return true;
+        return false;
+    }
+    // Every line recorded fits the 80-column console without wrapping.
+    void expectFitsConsole() const {
+        for (const auto& s : console.screens())
+            for (const auto& line : s.texts()) EXPECT_LE(line.size(), 79u) << line;
+    }
     // The screen that was shown just before the last n clears (0: the current one).
     std::vector<std::string> screenBefore(int clearsBack) const {
         const auto& screens = console.screens();

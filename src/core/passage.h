@@ -1,0 +1,124 @@
+// Fixed text: every description, scene page, reply and rule text is a passage of whole
+// console lines, counted and checked by the compiler where it is written; and the writers
+// that put passages, headings and gained items on the screen.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "core/console.h"
+
+namespace vantrell {
+
+inline constexpr std::size_t consoleWidth = 79;  // the 80th column would wrap
+
+// The one line that takes the 80th column too: the recreation room's fatal variant has
+// always filled the whole width of the console, and keeps doing so.
+inline constexpr std::string_view fullWidthLine =
+    "room! He turns from the TV and looks you straight in the eyes. Then he draws his";
+
+// How a passage is laid out, and so what is checked beside the width.
+enum class Layout {
+    // Paragraphs: each line opens one with three spaces or continues it flush left; the
+    // first line opens one. No blank lines.
+    prose,
+    // Prose whose first line goes on from text already on the screen, so it may open
+    // with anything but a blank line.
+    continued,
+    // Lines as the game shows them (replies, headings, menus, lists, centred lines):
+    // blank lines only between others.
+    asWritten,
+};
+
+// A failed check calls one of these, which cannot run while compiling: the compiler's
+// message names the fault.
+namespace passageFault {
+void lineWiderThanTheConsole();
+void lineEndsInABlank();
+void blankLineInProse();
+void badParagraphIndent();
+void blankLineAtAnEnd();
+void emptyPassage();
+}  // namespace passageFault
+
+constexpr void checkLine(std::string_view line) {
+    if (line.size() > consoleWidth && line != fullWidthLine) passageFault::lineWiderThanTheConsole();
+    if (!line.empty() && line.back() == ' ') passageFault::lineEndsInABlank();
+}
+
+constexpr void checkProseLine(std::string_view line, bool opensParagraph) {
+    if (line.empty()) passageFault::blankLineInProse();
+    const std::string_view text = line.starts_with("   ") ? line.substr(3) : line;
+    if (text.empty() || text.front() == ' ') passageFault::badParagraphIndent();
+    if (opensParagraph && text.size() == line.size()) passageFault::badParagraphIndent();
+}
+
+constexpr void checkPassage(std::span<const std::string_view> lines, Layout layout) {
+    if (lines.empty()) passageFault::emptyPassage();
+    for (std::string_view line : lines) checkLine(line);
+    if (layout == Layout::asWritten) {
+        if (lines.front().empty() || lines.back().empty()) passageFault::blankLineAtAnEnd();
+        return;
+    }
+    if (layout == Layout::continued && lines.front().empty()) passageFault::blankLineInProse();
+    for (std::size_t i = layout == Layout::continued ? 1 : 0; i < lines.size(); ++i)
+        checkProseLine(lines[i], i == 0);
+}
+
+// Any passage, as a table row or a writer sees it.
+using Lines = std::span<const std::string_view>;
+
+template <std::size_t N>
+class Passage {
+public:
+    consteval Passage(const std::string_view (&lines)[N], Layout layout = Layout::prose) {
+        for (std::size_t i = 0; i < N; ++i) lines_[i] = lines[i];
+        checkPassage(lines_, layout);
+    }
+
+    constexpr operator Lines() const { return lines_; }
+    constexpr std::size_t size() const { return N; }
+    constexpr std::string_view operator[](std::size_t i) const { return lines_[i]; }
+
+private:
+    std::array<std::string_view, N> lines_{};
+};
+
+// A string literal that can stand as a template argument, so that a rule row can name its
+// reply in place: say<"It won't open.">.
+template <std::size_t N>
+struct LineLiteral {
+    char text[N];
+    consteval LineLiteral(const char (&literal)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
+    }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+inline void writeLines(Console& console, Lines lines) {
+    for (std::string_view line : lines) console.writeLine(line);
+}
+
+inline void writeBlankLines(Console& console, int count) {
+    for (int i = 0; i < count; ++i) console.writeLine();
+}
+
+// A screen heading in the heading colour with its underline, then a blank line.
+inline void writeHeading(Console& console, std::string_view title, std::string_view underline) {
+    console.setColor(color::heading);
+    console.writeLine(title);
+    console.writeLine(underline);
+    console.setColor(color::normal);
+    console.writeLine();
+}
+
+// A line that begins "You gain": set apart in the highlight colour.
+inline void writeGain(Console& console, std::string_view line) {
+    console.setColor(color::highlight);
+    console.writeLine(line);
+    console.setColor(color::normal);
+}
+
+}  // namespace vantrell
