@@ -6,10 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "autopilot.h"
 #include "memory_slot_store.h"
 #include "save/disk_slot_store.h"
 #include "fixed_clock.h"
@@ -18,7 +17,7 @@
 #include "shell/main_menu.h"
 #include "scripted_console.h"
 #include "terminal/terminal_console.h"
-#include "walkthrough_play.h"
+#include "walkthrough_script.h"
 
 namespace vantrell::testing {
 namespace {
@@ -37,21 +36,22 @@ int playToTheEnd(Game& game) {
     }
 }
 
-// The walkthrough test's play, fights by the autopilot, the screens recorded as in the test.
+// The walkthrough on the scripted console, the screens recorded as in the walkthrough test.
 void scriptedWalkthrough(benchmark::State& bench) {
+    const std::string script = walkthroughScript();
     int commands = 0;
     int screens = 0;
     for (auto _ : bench) {
         ScriptedConsole console;
-        queueWalkthrough(console);
+        console.pipe(script);
         FixedClock clock(1);
         MemorySlotStore slots;
-        Autopilot pilot(console, false);
-        Game game(pilot, clock, slots);
-        pilot.follow(game.state);
+        PromptLog log(console, false);
+        Game game(log, clock, slots);
+        log.follow(game.state);
         if (playToTheEnd(game) != 0 || console.inputLeft())
             bench.SkipWithError("the walkthrough went astray");
-        commands = pilot.promptCount;
+        commands = log.promptCount;
         screens = console.clears() + 1;
     }
     bench.counters["commands"] = commands;
@@ -60,11 +60,6 @@ void scriptedWalkthrough(benchmark::State& bench) {
     bench.counters["per_screen"] = perItem(screens);
 }
 BENCHMARK(scriptedWalkthrough)->Name("Walkthrough/Scripted")->Unit(benchmark::kMicrosecond);
-
-std::string pipedScript() {
-    std::ifstream in(VANTRELL_PIPED_WALKTHROUGH, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The script as a file to read from the start, as the game reads a pipe.
 int inputHolding(const std::string& script) {
@@ -95,7 +90,7 @@ std::size_t count(const std::string& text, std::string_view what) {
 
 // The piped script as the measured binary plays it, the output thrown away.
 void pipedWalkthrough(benchmark::State& bench) {
-    const std::string script = pipedScript();
+    const std::string script = walkthroughScript();
     // One untimed replay, kept, to count what it shows: a form feed for every clear.
     const int kept = memfd_create("transcript", 0);
     playPiped(script, kept);

@@ -31,36 +31,45 @@ struct WeaponRow {
     WeaponStats stats;
 };
 
+using enum DamageType;
+
 // clang-format off
 const WeaponRow weaponRows[] = {
-    {"9mm",     false, "9mm Pistol",       {.damageMax = 30,  .damageMin = 15, .clipSize = 17,   .damageType = 2,
-                                            .roundsPerShot = 1,  .meleeMax = 15, .meleeMin = 5,  .missChance = 20}},
-    {"Magnum",  false, ".50cal Magnum",    {.damageMax = 60,  .damageMin = 20, .clipSize = 6,    .damageType = 2,
-                                            .roundsPerShot = 1,  .meleeMax = 25, .meleeMin = 10, .missChance = 25}},
-    {"Plasma",  false, "Plasma Pistol",    {.damageMax = 50,  .damageMin = 30, .clipSize = 5,    .damageType = 1,
-                                            .roundsPerShot = 1,  .meleeMax = 20, .meleeMin = 5,  .missChance = 20}},
-    {"AK",      true,  "AK-74",            {.damageMax = 60,  .damageMin = 40, .clipSize = 30,   .damageType = 2,
-                                            .roundsPerShot = 3,  .meleeMax = 40, .meleeMin = 20, .missChance = 30}},
-    {"Shotgun", true,  "Tactical Shotgun", {.damageMax = 80,  .damageMin = 30, .clipSize = 10,   .damageType = 2,
-                                            .roundsPerShot = 1,  .meleeMax = 30, .meleeMin = 10, .missChance = 35}},
+    {.key = "9mm", .primary = false, .name = "9mm Pistol",
+     .stats = {.damageMin = 15, .damageMax = 30,  .clipSize = 17,   .damageType = physical,
+               .roundsPerShot = 1,  .meleeMin = 5,  .meleeMax = 15, .missChance = 20}},
+    {.key = "Magnum", .primary = false, .name = ".50cal Magnum",
+     .stats = {.damageMin = 20, .damageMax = 60,  .clipSize = 6,    .damageType = physical,
+               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 25, .missChance = 25}},
+    {.key = "Plasma", .primary = false, .name = "Plasma Pistol",
+     .stats = {.damageMin = 30, .damageMax = 50,  .clipSize = 5,    .damageType = energy,
+               .roundsPerShot = 1,  .meleeMin = 5,  .meleeMax = 20, .missChance = 20}},
+    {.key = "AK", .primary = true, .name = "AK-74",
+     .stats = {.damageMin = 40, .damageMax = 60,  .clipSize = 30,   .damageType = physical,
+               .roundsPerShot = 3,  .meleeMin = 20, .meleeMax = 40, .missChance = 30}},
+    {.key = "Shotgun", .primary = true, .name = "Tactical Shotgun",
+     .stats = {.damageMin = 30, .damageMax = 80,  .clipSize = 10,   .damageType = physical,
+               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 35}},
     // The Minigun never writes meleeMin: 77 is what the slot held before.
-    {"Minigun", true,  "Minigun",          {.damageMax = 100, .damageMin = 50, .clipSize = 1000, .damageType = 2,
-                                            .roundsPerShot = 50, .meleeMax = -1, .meleeMin = 77, .missChance = 20}},
-    {"Laser",   true,  "Laser Rifle",      {.damageMax = 75,  .damageMin = 40, .clipSize = 10,   .damageType = 1,
-                                            .roundsPerShot = 1,  .meleeMax = 30, .meleeMin = 10, .missChance = 15}},
+    {.key = "Minigun", .primary = true, .name = "Minigun",
+     .stats = {.damageMin = 50, .damageMax = 100, .clipSize = 1000, .damageType = physical,
+               .roundsPerShot = 50, .meleeMin = 77, .meleeMax = -1, .missChance = 20}},
+    {.key = "Laser", .primary = true, .name = "Laser Rifle",
+     .stats = {.damageMin = 40, .damageMax = 75,  .clipSize = 10,   .damageType = energy,
+               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 15}},
 };
 // clang-format on
 
 using WeaponTable = GameFixture;
 
 TEST_F(WeaponTable, EachKeySetsItsSlotAndLeavesTheOtherAlone) {
-    const WeaponStats untouched{.damageMax = 7,
-                                .damageMin = 7,
+    const WeaponStats untouched{.damageMin = 7,
+                                .damageMax = 7,
                                 .clipSize = 7,
-                                .damageType = 7,
+                                .damageType = DamageType::absorbable,
                                 .roundsPerShot = 7,
-                                .meleeMax = 7,
                                 .meleeMin = 77,
+                                .meleeMax = 7,
                                 .missChance = 7};
     for (const WeaponRow& row : weaponRows) {
         SCOPED_TRACE(row.key);
@@ -136,27 +145,30 @@ TEST_F(WeaponTable, RefreshLoadsAClipOnlyIntoAnEmptyClipWithSparesLeft) {
     }
 }
 
+using enum Drop;
+using enum WeaponSlot;
+
 // clang-format off
 const EnemyStats guardRow{
     .health = 80, .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
-    .ammo = 15, .clipSize = 15, .damageType = 2,
-    .dropsGrenade = 2, .dropsMedHypo = 2, .dropsSecondaryClips = 1, .dropsPrimaryClips = 2,
-    .weapon = "9mm", .weaponSlot = 2};
+    .ammo = 15, .clipSize = 15, .damageType = physical,
+    .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = may, .dropsPrimaryClips = never,
+    .weapon = "9mm", .weaponSlot = secondary};
 const EnemyStats ratRow{
     .health = 30, .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0, .damageMin = 5, .damageMax = 15,
-    .ammo = -1, .clipSize = -1, .damageType = 2,
-    .dropsGrenade = 2, .dropsMedHypo = 2, .dropsSecondaryClips = 2, .dropsPrimaryClips = 2,
-    .weapon = "none", .weaponSlot = 3};
+    .ammo = -1, .clipSize = -1, .damageType = physical,
+    .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
+    .weapon = "none", .weaponSlot = none};
 const EnemyStats officerRow{
     .health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25, .damageMin = 10, .damageMax = 35,
-    .ammo = 25, .clipSize = 25, .damageType = 2,
-    .dropsGrenade = 2, .dropsMedHypo = 1, .dropsSecondaryClips = 2, .dropsPrimaryClips = 1,
-    .weapon = "AK", .weaponSlot = 1};
+    .ammo = 25, .clipSize = 25, .damageType = physical,
+    .dropsGrenade = never, .dropsMedHypo = may, .dropsSecondaryClips = never, .dropsPrimaryClips = may,
+    .weapon = "AK", .weaponSlot = primary};
 const EnemyStats mutantRow{
     .health = 75, .uninjuredAbove = 50, .injuredAbove = 25, .armor = 0, .damageMin = 5, .damageMax = 20,
-    .ammo = -1, .clipSize = -1, .damageType = 2,
-    .dropsGrenade = 2, .dropsMedHypo = 2, .dropsSecondaryClips = 2, .dropsPrimaryClips = 2,
-    .weapon = "none", .weaponSlot = 3};
+    .ammo = -1, .clipSize = -1, .damageType = physical,
+    .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
+    .weapon = "none", .weaponSlot = none};
 // clang-format on
 
 using EnemyTable = GameFixture;
@@ -167,7 +179,7 @@ TEST_F(EnemyTable, EachNameWritesItsWholeRowOverWhateverWasThere) {
     for (const auto& [name, row] : rows) {
         SCOPED_TRACE(name);
         game.enemy =
-            EnemyStats{.health = -9, .uninjuredAbove = 99, .ammo = 3, .weapon = "Laser", .weaponSlot = 1};
+            EnemyStats{.health = -9, .uninjuredAbove = 99, .ammo = 3, .weapon = "Laser", .weaponSlot = primary};
         loadEnemy(game, name);
         EXPECT_EQ(game.enemy, *row);
     }

@@ -18,13 +18,19 @@ const std::string pausePrompt(ScriptedConsole::pausePrompt);
 
 std::string str(int n) { return std::to_string(n); }
 
-// The enemies as the model knows them: health, examine thresholds, armour, damage, ammo, clip,
-// damage type, drops (1 may drop), weapon and its slot.
+// The enemies as the model knows them; what is left out drops nothing.
 // clang-format off
 const std::map<std::string, EnemyStats> modelEnemies = {
-    {"guard",       {80,  40, 20, 0,  5,  25, 15, 15, 2, 2, 2, 1, 2, "9mm",  2}},
-    {"mutant rat",  {30,  20, 15, 0,  5,  15, -1, -1, 2, 2, 2, 2, 2, "none", 3}},
-    {"PSC Officer", {100, 75, 25, 25, 10, 35, 25, 25, 2, 2, 1, 2, 1, "AK",   1}},
+    {"guard",       {.health = 80,  .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0,
+                     .damageMin = 5,  .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = DamageType::physical,
+                     .dropsSecondaryClips = Drop::may, .weapon = "9mm", .weaponSlot = WeaponSlot::secondary}},
+    {"mutant rat",  {.health = 30,  .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0,
+                     .damageMin = 5,  .damageMax = 15, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
+                     .weapon = "none", .weaponSlot = WeaponSlot::none}},
+    {"PSC Officer", {.health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25,
+                     .damageMin = 10, .damageMax = 35, .ammo = 25, .clipSize = 25, .damageType = DamageType::physical,
+                     .dropsMedHypo = Drop::may, .dropsPrimaryClips = Drop::may,
+                     .weapon = "AK", .weaponSlot = WeaponSlot::primary}},
 };
 // clang-format on
 
@@ -94,7 +100,7 @@ public:
             return;
         }
         int damage = from(enemy.damageMin, enemy.damageMax);
-        if (state.armor > 0 && enemy.damageType == 0) {
+        if (state.armor > 0 && enemy.damageType == DamageType::absorbable) {
             damage = static_cast<int>(damage * 0.2);
             state.armor -= 5;
         }
@@ -530,19 +536,20 @@ const Scenario scenarios[] = {
          x.attacked();
          x.died();
      }},
-    // Nothing of the tables has damage type 0, so the armour rule is shown on an enemy left
-    // in the record by hand and a weapon key the table doesn't know.
-    {"ArmourOfDamageTypeZeroTakesFourFifthsAndWearsOut", "drone",
+    // Nothing of the tables deals absorbable damage, so the armour rule is shown on an enemy
+    // left in the record by hand and a weapon key the table doesn't know.
+    {"ArmourTakesFourFifthsOfAbsorbableHitsAndWearsOut", "drone",
      [](Game& g) {
          g.enemy = EnemyStats{.health = 200, .uninjuredAbove = 100, .injuredAbove = 50, .armor = 7,
-                              .damageMin = 24, .damageMax = 24, .ammo = -1, .clipSize = -1, .damageType = 0,
-                              .weapon = "none", .weaponSlot = 3};
+                              .damageMin = 24, .damageMax = 24, .ammo = -1, .clipSize = -1,
+                              .damageType = DamageType::absorbable, .weapon = "none"};
          g.state.armor = 5;  // worn to exactly 0 by the first hit
          g.state.primaryWeapon = "Railgun";
          g.state.primaryWeaponName = "Railgun";
          g.state.primaryAmmo = 10;
-         g.primaryStats = WeaponStats{.damageMax = 24, .damageMin = 24, .clipSize = 10, .damageType = 0,
-                                      .roundsPerShot = 1, .meleeMax = 0, .meleeMin = 0, .missChance = 0};
+         g.primaryStats = WeaponStats{.damageMin = 24, .damageMax = 24, .clipSize = 10,
+                                      .damageType = DamageType::absorbable, .roundsPerShot = 1,
+                                      .meleeMin = 0, .meleeMax = 0, .missChance = 0};
      },
      [](Script& x) {
          x.attacked(); x.menu();
@@ -563,8 +570,8 @@ const Scenario scenarios[] = {
     {"AGrenadeEndsHiding", "drone",
      [](Game& g) {
          g.enemy = EnemyStats{.health = 500, .uninjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
-                              .damageMax = 9, .ammo = -1, .clipSize = -1, .damageType = 2, .weapon = "none",
-                              .weaponSlot = 3};
+                              .damageMax = 9, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
+                              .weapon = "none"};
          g.state.grenades = 1;
      },
      [](Script& x) {

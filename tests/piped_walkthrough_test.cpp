@@ -15,6 +15,7 @@
 #include "game_fixture.h"
 #include "shell/main_menu.h"
 #include "terminal/terminal_console.h"
+#include "walkthrough_script.h"
 
 namespace vantrell::testing {
 namespace {
@@ -46,7 +47,7 @@ struct Replay {
 
 // The script on the game's own console, as from a pipe, with every fight seeded by `seed`.
 Replay replay(std::uint32_t seed) {
-    const int input = open(VANTRELL_PIPED_WALKTHROUGH, O_RDONLY);
+    const int input = open(walkthroughPath, O_RDONLY);
     const int output = memfd_create("transcript", 0);
     EXPECT_GE(input, 0);
     EXPECT_GE(output, 0);

@@ -16,6 +16,7 @@
 #include "game_fixture.h"
 #include "shell/main_menu.h"
 #include "terminal/terminal_console.h"
+#include "walkthrough_script.h"
 
 namespace vantrell::testing {
 namespace {
@@ -87,8 +88,8 @@ TEST(Transcripts, EveryScriptWritesItsTranscript) {
 
 // Fights go by the clock, so the walkthrough is kept under two seeds.
 TEST(Transcripts, TheWalkthroughUnderTwoSeeds) {
-    expectTranscript(VANTRELL_PIPED_WALKTHROUGH, 1, "walkthrough.1");
-    expectTranscript(VANTRELL_PIPED_WALKTHROUGH, 1'700'000'000, "walkthrough.1700000000");
+    expectTranscript(walkthroughPath, 1, "walkthrough.1");
+    expectTranscript(walkthroughPath, 1'700'000'000, "walkthrough.1700000000");
 }
 
 }  // namespace

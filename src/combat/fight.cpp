@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/enemies.h"
+#include "combat/fight_menu.h"
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
 
@@ -31,11 +32,7 @@ void writeStatus(Game& game) {
     console.writeLine("Secondary Ammo: " + rightAligned(s.secondaryAmmo, 4) +
                       "    Secondary Clips: " + rightAligned(s.secondaryClips, 2));
     console.writeLine();
-    console.writeLine("1. Fire Primary Weapon     6. Reload Primary Weapon");
-    console.writeLine("2. Fire Secondary Weapon   7. Reload Secondary Weapon");
-    console.writeLine("3. Duck and Cover");
-    console.writeLine("4. Item");
-    console.writeLine("5. Examine");
+    writeLines(console, fightMenu);
 }
 
 void enemyTurn(FightRound& round) {
@@ -62,8 +59,8 @@ void enemyTurn(FightRound& round) {
 
 }  // namespace
 
-std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, std::int32_t damageType) {
-    if (armor > 0 && damageType == 0) {
+std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType) {
+    if (armor > 0 && damageType == DamageType::absorbable) {
         armor -= 5;
         return damage / 5;  // a fifth of the hit, truncated toward zero
     }

@@ -36,7 +36,7 @@ Slot secondarySlot(Game& game) {
             .clips = s.secondaryClips};
 }
 
-void hitEnemy(Game& game, std::int32_t damage, std::int32_t damageType, const std::string& how) {
+void hitEnemy(Game& game, std::int32_t damage, DamageType damageType, const std::string& how) {
     damage = throughArmor(damage, game.enemy.armor, damageType);
     game.enemy.health -= damage;
     game.console.writeLine("You inflict " + std::to_string(damage) + how);

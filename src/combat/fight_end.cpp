@@ -13,7 +13,7 @@ namespace {
 void offerWeapon(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
-    const bool primary = game.enemy.weaponSlot == 1;
+    const bool primary = game.enemy.weaponSlot == WeaponSlot::primary;
     std::string& key = primary ? s.primaryWeapon : s.secondaryWeapon;
     const std::string& name = primary ? s.primaryWeaponName : s.secondaryWeaponName;
     if (key == game.enemy.weapon) return;
@@ -57,17 +57,17 @@ int victory(FightRound& round) {
     game.console.writeLine("You killed the " + round.enemyName);
     game.console.writeLine();
 
-    if (enemy.weaponSlot == 1 || enemy.weaponSlot == 2) offerWeapon(game);
+    if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);
     // Clips come only for a slot that now holds the enemy's own kind of weapon.
-    if (enemy.dropsSecondaryClips == 1 && enemy.weapon == s.secondaryWeapon)
+    if (enemy.dropsSecondaryClips == Drop::may && enemy.weapon == s.secondaryWeapon)
         dropClips(game, s.secondaryClips, "secondary");
-    if (enemy.dropsPrimaryClips == 1 && enemy.weapon == s.primaryWeapon)
+    if (enemy.dropsPrimaryClips == Drop::may && enemy.weapon == s.primaryWeapon)
         dropClips(game, s.primaryClips, "primary");
-    if (enemy.dropsMedHypo == 1 && game.random.below(2) == 1) {
+    if (enemy.dropsMedHypo == Drop::may && game.random.below(2) == 1) {
         writeGain(game.console, "You gain a Med-Hypo.");
         ++s.medHypos;
     }
-    if (enemy.dropsGrenade == 1 && game.random.below(2) == 1) {
+    if (enemy.dropsGrenade == Drop::may && game.random.below(2) == 1) {
         writeGain(game.console, "You gain a Grenade.");
         ++s.grenades;
     }

@@ -21,7 +21,7 @@ bool playerAction(FightRound& round);
 // The victory screen with its offer and loot; returns the fight's result, 0.
 int victory(FightRound& round);
 
-// Armour absorbs a hit only for damage type 0, and wears down 5 points a hit doing so.
-std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, std::int32_t damageType);
+// Armour above 0 lets a fifth of an absorbable hit through, and wears down 5 points doing so.
+std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType);
 
 }  // namespace vantrell

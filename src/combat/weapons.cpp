@@ -2,7 +2,6 @@
 #include "combat/weapons.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace vantrell {
@@ -12,38 +11,33 @@ namespace {
 struct WeaponRow {
     std::string_view key;
     std::string_view name;
-    std::int32_t damageMin;
-    std::int32_t damageMax;
-    std::int32_t clipSize;
-    std::int32_t damageType;
-    std::int32_t roundsPerShot;
-    std::optional<std::int32_t> meleeMin;  // empty: the slot keeps the value it had
-    std::int32_t meleeMax;
-    std::int32_t missChance;
+    WeaponStats stats;
+    // The Minigun has no melee blow, so its row never writes meleeMin: the slot keeps it.
+    bool keepsMeleeMin = false;
 };
 
-// The Minigun has no melee blow, so its row never writes meleeMin.
-inline constexpr std::optional<std::int32_t> notWritten = std::nullopt;
+using enum DamageType;
 
 // clang-format off
 constexpr std::array<WeaponRow, 3> secondaryTable{{
-    {.key = "9mm",    .name = "9mm Pistol",    .damageMin = 15, .damageMax = 30, .clipSize = 17, .damageType = 2,
-     .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 15, .missChance = 20},
-    {.key = "Magnum", .name = ".50cal Magnum", .damageMin = 20, .damageMax = 60, .clipSize = 6,  .damageType = 2,
-     .roundsPerShot = 1, .meleeMin = 10, .meleeMax = 25, .missChance = 25},
-    {.key = "Plasma", .name = "Plasma Pistol", .damageMin = 30, .damageMax = 50, .clipSize = 5,  .damageType = 1,
-     .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 20, .missChance = 20},
+    {.key = "9mm",    .name = "9mm Pistol",    .stats = {.damageMin = 15, .damageMax = 30, .clipSize = 17,
+     .damageType = physical, .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 15, .missChance = 20}},
+    {.key = "Magnum", .name = ".50cal Magnum", .stats = {.damageMin = 20, .damageMax = 60, .clipSize = 6,
+     .damageType = physical, .roundsPerShot = 1, .meleeMin = 10, .meleeMax = 25, .missChance = 25}},
+    {.key = "Plasma", .name = "Plasma Pistol", .stats = {.damageMin = 30, .damageMax = 50, .clipSize = 5,
+     .damageType = energy,   .roundsPerShot = 1, .meleeMin = 5,  .meleeMax = 20, .missChance = 20}},
 }};
 
 constexpr std::array<WeaponRow, 4> primaryTable{{
-    {.key = "AK",      .name = "AK-74",            .damageMin = 40, .damageMax = 60,  .clipSize = 30,   .damageType = 2,
-     .roundsPerShot = 3,  .meleeMin = 20,         .meleeMax = 40, .missChance = 30},
-    {.key = "Shotgun", .name = "Tactical Shotgun", .damageMin = 30, .damageMax = 80,  .clipSize = 10,   .damageType = 2,
-     .roundsPerShot = 1,  .meleeMin = 10,         .meleeMax = 30, .missChance = 35},
-    {.key = "Minigun", .name = "Minigun",          .damageMin = 50, .damageMax = 100, .clipSize = 1000, .damageType = 2,
-     .roundsPerShot = 50, .meleeMin = notWritten, .meleeMax = -1, .missChance = 20},
-    {.key = "Laser",   .name = "Laser Rifle",      .damageMin = 40, .damageMax = 75,  .clipSize = 10,   .damageType = 1,
-     .roundsPerShot = 1,  .meleeMin = 10,         .meleeMax = 30, .missChance = 15},
+    {.key = "AK",      .name = "AK-74",            .stats = {.damageMin = 40, .damageMax = 60,  .clipSize = 30,
+     .damageType = physical, .roundsPerShot = 3,  .meleeMin = 20, .meleeMax = 40, .missChance = 30}},
+    {.key = "Shotgun", .name = "Tactical Shotgun", .stats = {.damageMin = 30, .damageMax = 80,  .clipSize = 10,
+     .damageType = physical, .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 35}},
+    {.key = "Minigun", .name = "Minigun",          .stats = {.damageMin = 50, .damageMax = 100, .clipSize = 1000,
+     .damageType = physical, .roundsPerShot = 50,                 .meleeMax = -1, .missChance = 20},
+     .keepsMeleeMin = true},
+    {.key = "Laser",   .name = "Laser Rifle",      .stats = {.damageMin = 40, .damageMax = 75,  .clipSize = 10,
+     .damageType = energy,   .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 15}},
 }};
 // clang-format on
 
@@ -63,14 +57,9 @@ void applySlot(const std::array<WeaponRow, n>& table, const std::string& key, st
     for (const WeaponRow& row : table) {
         if (row.key != key) continue;
         name = row.name;
-        stats.damageMin = row.damageMin;
-        stats.damageMax = row.damageMax;
-        stats.clipSize = row.clipSize;
-        stats.damageType = row.damageType;
-        stats.roundsPerShot = row.roundsPerShot;
-        if (row.meleeMin) stats.meleeMin = *row.meleeMin;
-        stats.meleeMax = row.meleeMax;
-        stats.missChance = row.missChance;
+        const std::int32_t meleeMin = stats.meleeMin;
+        stats = row.stats;
+        if (row.keepsMeleeMin) stats.meleeMin = meleeMin;
     }
 }
 

@@ -2,9 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
+
+#include "core/damage_type.h"
 
 namespace vantrell {
+
+// Whether a beaten enemy may leave a kind of loot behind.
+enum class Drop { never, may };
+
+// The player's slot that a beaten enemy's weapon is offered for.
+enum class WeaponSlot { none, primary, secondary };
 
 struct EnemyStats {
     std::int32_t health = 0;
@@ -15,13 +23,13 @@ struct EnemyStats {
     std::int32_t damageMax = 0;
     std::int32_t ammo = 0;  // -1 and below: never reloads
     std::int32_t clipSize = 0;
-    std::int32_t damageType = 0;
-    std::int32_t dropsGrenade = 0;
-    std::int32_t dropsMedHypo = 0;
-    std::int32_t dropsSecondaryClips = 0;
-    std::int32_t dropsPrimaryClips = 0;
-    std::string weapon;
-    std::int32_t weaponSlot = 0;  // 1 primary, 2 secondary, 3 nothing offered
+    DamageType damageType = DamageType::absorbable;
+    Drop dropsGrenade = Drop::never;
+    Drop dropsMedHypo = Drop::never;
+    Drop dropsSecondaryClips = Drop::never;
+    Drop dropsPrimaryClips = Drop::never;
+    std::string_view weapon;  // a weapon key from the enemy table, or "none"
+    WeaponSlot weaponSlot = WeaponSlot::none;
 
     bool operator==(const EnemyStats&) const = default;
 };

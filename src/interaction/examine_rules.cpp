@@ -28,16 +28,18 @@ bool inSecondSlot(const GameState& s) {
 // clang-format off
 constexpr RuleRow table[]{
     // The player, anywhere.
-    {.words = words<"me", "myself", "player">, .run = describePlayer},
+    {.at = anywhere, .words = words<"me", "myself", "player">, .run = describePlayer},
     // What he carries, anywhere.
     {.words = words<"key">,     .when = inFirstSlot<"Key">,       .run = say<"It is a slightly rusted key.">},
-    {.words = words<"pass">,    .when = inSecondSlot<"PSC-Pass">, .run = say<"It is an identification card for a PSC citizen.">},
+    {.words = words<"pass">,    .when = inSecondSlot<"PSC-Pass">,
+     .run = say<"It is an identification card for a PSC citizen.">},
     {.words = words<"lighter">, .when = inFirstSlot<"Lighter">,   .run = say<"It is a sturdy metal lighter.">},
-    {.words = words<"phone">,   .when = inSecondSlot<"Phone">,    .run = say<"It is a cell-phone with one number programed in.">},
+    {.words = words<"phone">,   .when = inSecondSlot<"Phone">,
+     .run = say<"It is a cell-phone with one number programed in.">},
     // Doors, anywhere.
     {.at = places<"endofroad">,    .words = words<"door">, .run = say<"It is locked with a padlock.">},
     {.at = places<"RACa", "RACb">, .words = words<"door">, .run = say<"It is locked.">},
-    {.words = words<"door">, .run = say<"It is unlocked.">},
+    {.at = anywhere,               .words = words<"door">, .run = say<"It is unlocked.">},
     // What lies at each place.
     {.at = places<"security">, .words = words<"alarm">, .when = alarmSounding,        .run = say<"The alarm is active.">},
     {.at = places<"security">, .words = words<"alarm">, .when = isNot<alarmSounding>, .run = say<"The alarm is disabled">},
@@ -59,7 +61,8 @@ constexpr RuleRow table[]{
     {.at = places<"sewerexit">, .words = words<"markings">, .run = say<"The markings read: 9f80 nJ">},
     {.at = places<"sewerexit">, .words = words<"ladder">,
      .run = say<"It it a strong ladder made of steel attached to the wall.">},
-    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .when = allOf<rifleOnCorpse, vestOnCorpse>,
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">,
+     .when = allOf<rifleOnCorpse, vestOnCorpse>,
      .run = say<"It is wearing a badly damaged Kevlar vest and gripping an assault rifle.">},
     {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">,
      .run = say<"It appears to have been here for a while.">},
@@ -81,20 +84,24 @@ constexpr RuleRow table[]{
     {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = say<
         "The guard wears a PSC uniform with a Kevlar vest over it. He carries an",
         "assault rifle and keeps it ready.">},
-    {.at = places<"blockade">, .words = words<"graffiti">, .run = say<"The graffiti is a tag that reads: DeVoureR oF SoulS.">},
+    {.at = places<"blockade">, .words = words<"graffiti">,
+     .run = say<"The graffiti is a tag that reads: DeVoureR oF SoulS.">},
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere,
      .run = say<"He looks pathetic. He is wearing rags and is sick.">},
-    {.at = places<"RACa", "RACb">, .words = words<"clerk">, .run = say<"The clerk looks like a pompus jerk.">},
+    {.at = places<"RACa", "RACb">, .words = words<"clerk">,
+     .run = say<"The clerk looks like a pompus jerk.">},
     {.at = places<"RACa", "RACb">, .words = words<"line", "people">,
      .run = say<"The line of people is long and full of sick and weak people.">},
     {.at = places<"bathroom">, .words = words<"person">,
      .run = say<"He is wearing a Zevavododer Erededid jumpsuit and has a PSC pass.">},
     {.at = places<"endofroad">, .words = words<"fence">,
      .run = say<"It is a recent addition. It is topped off with barbed wire.">},
-    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen">, .run = say<
+    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen">,
+     .run = say<
         "The townspeople wear a mix of ragged and decent clothes. They watch you",
         "with open dislike and look away when you meet their eyes.">},
-    {.at = places<"wasteshop">, .words = words<"storekeeper">, .run = say<"He is well dressed and attentive.">},
+    {.at = places<"wasteshop">, .words = words<"storekeeper">,
+     .run = say<"He is well dressed and attentive.">},
     {.at = places<"wasteshop">, .words = words<"shop">, .run = say<
         "The shop is clean and well kept. Its wares run from food to clothes to",
         "trinkets, all laid out neatly on planks and crates.">},
@@ -109,9 +116,12 @@ constexpr RuleRow table[]{
     {.at = places<"wasteopen">, .words = words<"girl">, .run = say<
         "She is a teenage girl, busy at her laptop and paying you no attention.",
         "The lid of her laptop bears the faded logo of a long-dead technology firm.">},
-    {.at = places<"wasteopen">, .words = words<"man">, .run = say<"He looks lazy. He doesn't seem to have a care in the world.">},
-    {.at = places<"wasteopen">, .words = words<"guy">, .run = say<"He is young man busy at work on his grey laptop.">},
-    {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">, .run = say<"It is a steel ladder.">},
+    {.at = places<"wasteopen">, .words = words<"man">,
+     .run = say<"He looks lazy. He doesn't seem to have a care in the world.">},
+    {.at = places<"wasteopen">, .words = words<"guy">,
+     .run = say<"He is young man busy at work on his grey laptop.">},
+    {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">,
+     .run = say<"It is a steel ladder.">},
     {.at = places<"sconnect">, .words = words<"switch">,
      .run = say<"The switch is rather large and rusty, but it looks as if it still works">},
     {.at = places<"sconnect">, .words = words<"grate">, .run = say<

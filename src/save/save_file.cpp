@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/white_space.h"
+
 namespace vantrell {
 
 namespace {
@@ -61,7 +63,6 @@ constexpr bool pairsFit() {
 }
 static_assert(pairsFit(), "each pair needs a >= 2, its own values, and room for the saved range");
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The game saves only names of printable ASCII; any other byte is damage, or a trap for the
 // terminal the name would be shown on.

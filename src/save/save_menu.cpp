@@ -6,6 +6,7 @@
 #include "save/save_file.h"
 #include "core/choice.h"
 #include "core/game_end.h"
+#include "core/passage.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -16,11 +17,7 @@ namespace {
 std::size_t slotIndex(const std::string& key) { return static_cast<std::size_t>(key[0] - '1'); }
 
 void drawMenu(Console& console, std::string_view heading) {
-    console.setColor(color::heading);
-    console.writeLine(heading);
-    console.writeLine("=========");
-    console.setColor(color::normal);
-    console.writeLine();
+    writeHeading(console, heading, "=========");
     console.writeLine("1. Slot");
     console.writeLine("2. Slot");
     console.writeLine("3. Slot");

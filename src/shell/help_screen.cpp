@@ -1,6 +1,7 @@
 // The two instruction pages, shown from the main menu and by "help".
-#include "shell/screens.h"
+#include "combat/fight_menu.h"
 #include "core/passage.h"
+#include "shell/screens.h"
 
 namespace vantrell {
 
@@ -31,14 +32,6 @@ constexpr Passage combatIntro({
     "of one of the combat commands below:",
 }, Layout::asWritten);
 
-constexpr Passage combatMenu({
-    "1. Fire Primary Weapon     6. Reload Primary Weapon",
-    "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
-    "3. Duck and Cover",
-    "4. Item",
-    "5. Examine",
-}, Layout::asWritten);
-
 constexpr Passage combatNotes({
     "Firing a weapon needs ammunition in its clip; an empty gun makes a poor club.",
     "Reloading needs a spare clip, and whatever was left in the old clip is lost.",
@@ -62,7 +55,7 @@ void showHelp(Game& game) {
     writeHeading(console, "Combat Instructions", "===================");
     writeLines(console, combatIntro);
     console.writeLine();
-    writeLines(console, combatMenu);
+    writeLines(console, fightMenu);
     console.writeLine();
     writeLines(console, combatNotes);
     console.pauseAndClear();

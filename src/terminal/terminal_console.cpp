@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -26,7 +27,6 @@ constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 // Far longer than any word the game knows; what a word has beyond this is dropped unread.
 constexpr std::size_t maxWordLength = 64 * 1024;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // A descriptor another program left non-blocking is waited on, not taken for one that ended.

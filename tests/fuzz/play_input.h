@@ -5,12 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "fixed_clock.h"
+#include "memory_slot_store.h"
 #include "core/game.h"
 #include "core/game_end.h"
 #include "shell/main_menu.h"
@@ -34,22 +33,6 @@ inline constexpr std::string_view playWords[] = {
 // clang-format on
 inline constexpr std::string_view playKeys = "0123456789abcdefghijklmnopqrstuvwxyz RSY\n";
 
-class FuzzSlots final : public SlotStore {
-public:
-    std::optional<std::string> read(const std::string& name) override {
-        auto it = files_.find(name);
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool write(const std::string& name, std::string_view contents) override {
-        files_[name] = std::string(contents);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> files_;
-};
-
 // High bit set: a typed line; 0x7f: a key with no character; anything else: a key press.
 inline void feedPlayInput(ScriptedConsole& console, std::string_view bytes) {
     for (unsigned char byte : bytes) {
@@ -67,7 +50,7 @@ inline int playFromBytes(std::string_view bytes) {
     ScriptedConsole console;
     feedPlayInput(console, bytes);
     FixedClock clock{static_cast<std::int64_t>(bytes.size())};
-    FuzzSlots slots;
+    MemorySlotStore slots;
     Game game{console, clock, slots};
     try {
         mainMenu(game);

@@ -1,12 +1,9 @@
 #include "scripted_console.h"
 
 #include "core/game_end.h"
+#include "core/white_space.h"
 
 namespace vantrell {
-
-namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-}  // namespace
 
 std::string ScriptedConsole::Line::text() const {
     std::string out;
@@ -28,6 +25,17 @@ void ScriptedConsole::pressKeys(std::string_view keys) {
 }
 
 void ScriptedConsole::pressSpecialKey() { keys_.emplace_back(); }
+
+void ScriptedConsole::pipe(std::string stream) {
+    piped_ = true;
+    stream_ = std::move(stream);
+    streamPos_ = 0;
+}
+
+bool ScriptedConsole::inputLeft() const {
+    if (piped_) return stream_.find_first_not_of("\r\n", streamPos_) != std::string::npos;
+    return !lines_.empty() || !keys_.empty() || !buffer_.empty();
+}
 
 std::string ScriptedConsole::transcript() const {
     std::string out;
@@ -73,6 +81,16 @@ void ScriptedConsole::writeLine(std::string_view text) {
 }
 
 void ScriptedConsole::readWord(std::string& target) {
+    if (piped_) {
+        while (streamPos_ < stream_.size() && isSpace(stream_[streamPos_])) ++streamPos_;
+        if (streamPos_ == stream_.size()) exitProgram(0);
+        std::size_t end = streamPos_;
+        while (end < stream_.size() && !isSpace(stream_[end])) ++end;
+        target = stream_.substr(streamPos_, end - streamPos_);
+        streamPos_ = end;
+        writeLine(target);  // the echo of a word read from a pipe
+        return;
+    }
     for (;;) {
         std::size_t start = 0;
         while (start < buffer_.size() && isSpace(buffer_[start])) ++start;
@@ -92,6 +110,12 @@ void ScriptedConsole::readWord(std::string& target) {
 }
 
 std::string ScriptedConsole::readKey() {
+    if (piped_) {
+        while (streamPos_ < stream_.size() && (stream_[streamPos_] == '\n' || stream_[streamPos_] == '\r'))
+            ++streamPos_;
+        if (streamPos_ == stream_.size()) exitProgram(0);
+        return std::string(1, stream_[streamPos_++]);
+    }
     if (keys_.empty()) exitProgram(0);
     std::string key = std::move(keys_.front());
     keys_.pop_front();

@@ -34,7 +34,10 @@ public:
     void typeLine(std::string line);
     void pressKeys(std::string_view keys);  // one press per character
     void pressSpecialKey();                 // an arrow or function key: no character
-    bool inputLeft() const { return !lines_.empty() || !keys_.empty() || !buffer_.empty(); }
+    // Input as a file or pipe gives it, in place of the two queues: one stream of words and
+    // keys, a key being the next character that does not end a line, each word echoed.
+    void pipe(std::string stream);
+    bool inputLeft() const;
 
     // Output.
     const std::vector<Screen>& screens() const { return screens_; }
@@ -61,6 +64,9 @@ private:
     std::deque<std::string> lines_;
     std::deque<std::string> keys_;
     std::string buffer_;  // the rest of the typed line being read
+    bool piped_ = false;
+    std::string stream_;
+    std::size_t streamPos_ = 0;
     std::vector<Screen> screens_{Screen{}};
     Attribute color_ = 0x07;
 };
