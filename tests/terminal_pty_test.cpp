@@ -815,6 +815,11 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
     close(err[1]);
     PipedRun run;
     std::thread typist([&, fd = in[1]] {
+        // A game that ends before it has read everything makes a write fail, not this test.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
         const std::size_t piece = piping.nonBlocking ? 64 : script.size();
         for (std::size_t at = 0; at < script.size(); at += piece) {
             const std::string_view part = script.substr(at, piece);
