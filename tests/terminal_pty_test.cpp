@@ -437,7 +437,22 @@ TEST_P(TerminalEndings, EndTheProgramAtOnceWithTheTerminalAsFound) {
     expectLeftForTheShell(game.output());
 }
 
-class TerminalSignals : public ::testing::TestWithParam<int> {};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
+// Under AddressSanitizer the game's handler passes a fault on to the sanitizer's, which
+// reports it and exits with a status of its own.
+bool sanitizerTakes(int signal) { return sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE); }
+
+class TerminalSignals : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (sanitizerTakes(GetParam())) GTEST_SKIP() << "AddressSanitizer reports this signal itself";
+    }
+};
 
 // Whoever started the game sees it end by the signal itself, and the shell's prompt comes on a
 // line of its own in the shell's colours.
@@ -499,7 +514,7 @@ pid_t onlyChildOf(pid_t parent) {
     return -1;
 }
 
-class SignalsUnderDash : public ::testing::TestWithParam<int> {};
+class SignalsUnderDash : public TerminalSignals {};
 
 // dash, as `sh -c`, mends nothing of the terminal after its child dies, and tells its status.
 TEST_P(SignalsUnderDash, LeaveTheTerminalAsFoundAndTheTrueStatus) {

@@ -103,10 +103,8 @@ public:
             return std::nullopt;
         }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) {
-            if (!isSavedCharacter(text_[pos_])) return fail();
-            ++pos_;
-        }
+        while (pos_ < text_.size() && isSavedCharacter(text_[pos_])) ++pos_;
+        if (pos_ < text_.size() && !isSpace(text_[pos_])) return fail();
         return text_.substr(start, pos_ - start);
     }
 
