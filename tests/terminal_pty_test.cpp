@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -445,7 +446,9 @@ constexpr bool sanitized = false;
 
 // Under AddressSanitizer the game's handler passes a fault on to the sanitizer's, which
 // reports it and exits with a status of its own.
-bool sanitizerTakes(int signal) { return sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE); }
+bool sanitizerTakes(int signal) {
+    return sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE);
+}
 
 class TerminalSignals : public ::testing::TestWithParam<int> {
 protected:
@@ -780,10 +783,12 @@ struct PipedRun {
     std::optional<int> status;
     std::string output;
     std::string errors;  // what the game wrote on standard error
-    long peakKib = 0;    // its largest resident size
+    long peakKib = -1;   // its largest resident size once a flood was read, if measured
 };
 
-// Input too long to hold: `count` times `byte` between a head and a tail.
+// Input too long to hold: `count` times `byte` between a head and a tail. The tail ends with
+// "location", whose echo shows the whole flood read; the game's peak size is taken then, and
+// "quit" and "5" are typed last.
 struct Flood {
     const char* name;
     std::string_view head;
@@ -793,6 +798,15 @@ struct Flood {
 };
 
 void PrintTo(const Flood& flood, std::ostream* os) { *os << flood.name; }
+
+// The most memory a running process has held since it started the game's program. (Its
+// rusage would count the memory of this test, from which it was forked, too.)
+long peakResidentKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string field; status >> field;)
+        if (field == "VmHWM:" && status >> field) return std::stol(field);
+    return -1;
+}
 
 struct Piping {
     // Both of the game's ends of the pipes left non-blocking, as another program may leave
@@ -829,6 +843,8 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
     close(out[1]);
     close(err[1]);
     PipedRun run;
+    const auto deadline = SteadyClock::now() + patience;
+    std::atomic<bool> measured = false;
     std::thread typist([&, fd = in[1]] {
         // A game that ends before it has read everything makes a write fail, not this test.
         sigset_t pipeSignal;
@@ -849,12 +865,14 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
                 typing = write(fd, chunk.data(), n) == ssize_t(n);
                 left -= n;
             }
-            if (typing && write(fd, flood->tail.data(), flood->tail.size()) < 0) typing = false;
+            typing =
+                typing && write(fd, flood->tail.data(), flood->tail.size()) == ssize_t(flood->tail.size());
+            while (typing && !measured && SteadyClock::now() < deadline) std::this_thread::sleep_for(10ms);
+            if (typing && write(fd, "quit\n5\n", 7) != 7) typing = false;
         }
         close(fd);
     });
     if (piping.nonBlocking) std::this_thread::sleep_for(settle);
-    const auto deadline = SteadyClock::now() + patience;
     bool outputOpen = true, errorsOpen = true;
     while ((outputOpen || errorsOpen) && SteadyClock::now() < deadline) {
         pollfd ready[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
@@ -866,21 +884,24 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
             if (n <= 0) (i == 0 ? outputOpen : errorsOpen) = false;
             if (n > 0) (i == 0 ? run.output : run.errors).append(chunk, std::size_t(n));
         }
+        if (piping.flood && !measured && run.output.find("Command: location\n") != std::string::npos) {
+            run.peakKib = peakResidentKib(pid);
+            measured = true;
+        }
     }
     close(out[0]);
     close(err[0]);
     int raw = 0;
-    rusage usage{};
-    while (SteadyClock::now() < deadline && wait4(pid, &raw, WNOHANG, &usage) == 0)
+    while (SteadyClock::now() < deadline && waitpid(pid, &raw, WNOHANG) == 0)
         std::this_thread::sleep_for(10ms);
-    if (wait4(pid, &raw, WNOHANG, &usage) == 0) {
+    if (waitpid(pid, &raw, WNOHANG) == 0) {
         kill(pid, SIGKILL);
-        wait4(pid, &raw, 0, &usage);
+        waitpid(pid, &raw, 0);
     } else {
         run.status = shellStatus(raw);
     }
+    measured = true;
     typist.join();
-    run.peakKib = usage.ru_maxrss;
     return run;
 }
 
@@ -962,17 +983,18 @@ class BoundedInput : public ::testing::TestWithParam<Flood> {};
 TEST_P(BoundedInput, KeepsMemoryWithinAFewMegabytes) {
     const PipedRun run = runPiped("", {.flood = &GetParam()});
     EXPECT_EQ(run.status, 0) << run.errors;
-    // Forty megabytes came in. The figure counts this test's own size when it started the game.
-    EXPECT_LT(run.peakKib, 16 * 1024) << "kB at the peak";
+    // Forty megabytes came in; the sanitizers' own memory comes on top of the game's.
+    ASSERT_GT(run.peakKib, 0) << "the flood never read whole";
+    EXPECT_LT(run.peakKib, (sanitized ? 32 : 8) * 1024) << "kB at the peak";
     EXPECT_EQ(count(run.output, menuEnd), 2u) << "a word of the flood was taken for a command";
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Floods, BoundedInput, ::testing::Values(
-    Flood{"LineEndsAtAPrompt", "1\nr\n \n", '\n', 40 << 20, "quit\n5\n"},
-    Flood{"BlanksAtAPrompt", "1\nr\n \n", ' ', 40 << 20, "\nquit\n5\n"},
-    Flood{"LineEndsAtTheMenu", "", '\n', 40 << 20, "1\nr\n \nquit\n5\n"},
-    Flood{"AnEndlessWord", "1\nr\n \n", 'x', 40 << 20, "\nquit\n5\n"}),
+    Flood{"LineEndsAtAPrompt", "1\nr\n \n", '\n', 40 << 20, "location\n"},
+    Flood{"BlanksAtAPrompt", "1\nr\n \n", ' ', 40 << 20, "\nlocation\n"},
+    Flood{"LineEndsAtTheMenu", "", '\n', 40 << 20, "1\nr\n \nlocation\n"},
+    Flood{"AnEndlessWord", "1\nr\n \n", 'x', 40 << 20, "\nlocation\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
