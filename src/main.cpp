@@ -1,7 +1,13 @@
-// Vantrell: start-up, the main menu, and the way out.
+// Vantrell: the command line, start-up, the main menu, and the way out.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/game.h"
@@ -9,14 +15,41 @@
 #include "save/disk_slot_store.h"
 #include "save/save_menu.h"
 #include "shell/main_menu.h"
+#include "shell/options.h"
 #include "terminal/terminal_console.h"
 
 namespace {
 
-int play() {
-    using namespace vantrell;
+using namespace vantrell;
+
+// Standard output holds the answer to --help or --version; a failed write is not a success.
+int answer(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "vantrell: write error: %s\n", std::strerror(errno));
+    return 1;
+}
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "%s\n%.*s\n", why.c_str(), static_cast<int>(tryHelp.size()), tryHelp.data());
+    return 2;
+}
+
+TerminalOptions::Colors colorsFor(ColorWhen when) {
+    switch (when) {
+        case ColorWhen::always:
+            return TerminalOptions::Colors::always;
+        case ColorWhen::never:
+            return TerminalOptions::Colors::never;
+        case ColorWhen::automatic:
+            break;
+    }
+    return TerminalOptions::Colors::whenTerminal;
+}
+
+int play(const TerminalOptions& terminal, const Options& options) {
     // The console restores the terminal when it goes out of scope, on every way out.
-    TerminalConsole console;
+    TerminalConsole console(0, 1, terminal);  // standard input and output
     SystemClock clock;
     DiskSlotStore slots;
     slots.removeAbandonedTemporaries(slotFiles);
@@ -24,7 +57,7 @@ int play() {
     console.switchToFullScreen();
     int status = 0;
     try {
-        mainMenu(game);
+        mainMenu(game, options.loadSlot);
     } catch (const ProgramExit& exit) {
         status = exit.status;
     }
@@ -40,9 +73,34 @@ int fail(const char* what) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Everything on the command line is read before the terminal is touched.
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const char* noColor = std::getenv("NO_COLOR");
+    const Options options = parseOptions(arguments, noColor != nullptr ? noColor : "");
+    switch (options.action) {
+        case Options::Action::help:
+            return answer(helpText);
+        case Options::Action::version:
+            return answer(versionText);
+        case Options::Action::refuse:
+            return refuse(options.error);
+        case Options::Action::play:
+            break;
+    }
+    TerminalOptions terminal{.colors = colorsFor(options.color)};
+    if (options.transcript) {
+        terminal.transcript = TerminalConsole::openTranscript(*options.transcript);
+        if (terminal.transcript < 0) {
+            std::fprintf(stderr, "vantrell: cannot write the transcript '%s': %s\n",
+                         options.transcript->c_str(), std::strerror(errno));
+            return 2;
+        }
+    }
     try {
-        return play();
+        return play(terminal, options);
+    } catch (const ProgramExit& exit) {
+        return exit.status;
     } catch (const std::bad_alloc&) {
         return fail("out of memory");
     } catch (const std::exception& error) {

@@ -33,6 +33,12 @@ TEST(SgrFor, MapsConsoleAttributesToAnsiColours) {
     for (const Case& c : cases) EXPECT_EQ(sgrFor(c.attribute), c.sgr) << "attribute " << int(c.attribute);
 }
 
+TEST(ColumnSequence, CountsColumnsFromOneAsTheTerminalDoes) {
+    EXPECT_EQ(columnSequence(0), "\x1b[1G");
+    EXPECT_EQ(columnSequence(9), "\x1b[10G");
+    EXPECT_EQ(columnSequence(79), "\x1b[80G");
+}
+
 // Keys that send escape sequences: each is one press with no character.
 struct Sequence {
     std::string_view name;

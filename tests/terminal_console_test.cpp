@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +27,12 @@ protected:
     static void send(int fd, std::string_view bytes) {
         ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     }
+    static std::string readAll(int fd) {
+        std::string all(4096, '\0');
+        const ssize_t n = pread(fd, all.data(), all.size(), 0);
+        all.resize(n > 0 ? std::size_t(n) : 0);
+        return all;
+    }
 };
 
 class OnATerminal : public TerminalConsoleTest {
@@ -38,9 +46,92 @@ protected:
         close(slave);
         TerminalConsoleTest::TearDown();
     }
+    std::string screen() {
+        std::string all(4096, '\0');
+        const ssize_t n = read(master, all.data(), all.size());
+        all.resize(n > 0 ? std::size_t(n) : 0);
+        return all;
+    }
     int master = -1;
     int slave = -1;
 };
+
+struct ColorCase {
+    const char* name;
+    TerminalOptions::Colors colors;
+    bool onTerminal;
+    std::string_view expected;  // for a heading, a clear and a line in normal colour, then the end
+};
+
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
+
+class Colors : public OnATerminal, public ::testing::WithParamInterface<ColorCase> {};
+
+// Colours come and go by the policy alone; the clear goes by where the output goes.
+TEST_P(Colors, AreWrittenByThePolicyAndClearsByTheOutput) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const int output = GetParam().onTerminal ? slave : pipeEnds[1];
+    {
+        TerminalConsole console(slave, output, {.colors = GetParam().colors});
+        console.setColor(color::heading);
+        console.clearScreen();
+        console.setColor(color::normal);
+        console.writeLine("x");
+    }
+    close(pipeEnds[1]);
+    std::string written = GetParam().onTerminal ? screen() : std::string(64, '\0');
+    if (!GetParam().onTerminal) written.resize(std::size_t(read(pipeEnds[0], written.data(), written.size())));
+    close(pipeEnds[0]);
+    EXPECT_EQ(written, GetParam().expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Policies, Colors, ::testing::Values(
+    ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n\x1b[0m"},
+    ColorCase{"AutoOnAPipe", TerminalOptions::Colors::whenTerminal, false, "\fx\n"},
+    ColorCase{"NeverOnATerminal", TerminalOptions::Colors::never, true, "\x1b[2J\x1b[Hx\r\n"},
+    ColorCase{"AlwaysOnAPipe", TerminalOptions::Colors::always, false, "\x1b[37;44m\f\x1b[34;40mx\n\x1b[0m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// What piped play would have written, kept up to each prompt while the game waits there.
+TEST_F(OnATerminal, TheTranscriptIsThePlainFormAndIsWrittenAtEveryPrompt) {
+    const int transcript = memfd_create("transcript", 0);
+    send(transcript, "an earlier game\n");
+    {
+        TerminalConsole console(slave, slave, {.transcript = transcript});
+        std::string word;
+        console.setColor(color::heading);
+        console.writeLine("Save Game");
+        console.setColor(color::normal);
+        console.writeText("Command: ");
+        send(master, "examine door\n");
+        console.readWord(word);
+        EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: ");
+        console.clearScreen();
+        console.writeText("Object: ");
+        console.readWord(word);
+        console.writeText("Bad \x1b[2J");
+        send(master, "q");
+        EXPECT_EQ(console.readKey(), "q");
+        EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nBad ?[2J");
+        console.writeLine(" end");
+    }
+    EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nBad ?[2J end\n");
+    close(transcript);
+}
+
+TEST_F(OnATerminal, MeasuresTheTerminalButNoPipe) {
+    const winsize size{.ws_row = 20, .ws_col = 60, .ws_xpixel = 0, .ws_ypixel = 0};
+    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    EXPECT_EQ(TerminalConsole(slave, slave).screenSize(), (ScreenSize{.columns = 60, .rows = 20}));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    EXPECT_EQ(TerminalConsole(slave, pipeEnds[1]).screenSize(), std::nullopt);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+}
 
 TEST_F(OnATerminal, WordsTypedAheadWaitAcrossKeyPresses) {
     TerminalConsole console(slave, slave);

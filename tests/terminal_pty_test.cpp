@@ -5,21 +5,31 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "core/game_state.h"
+#include "save/save_file.h"
+#include "shell/options.h"
+#include "terminal/codes.h"
 
 namespace vantrell {
 namespace {
@@ -38,6 +48,7 @@ constexpr std::string_view colourReset = "\x1b[0m";
 constexpr std::string_view clearScreen = "\x1b[2J\x1b[H";
 constexpr std::string_view described = "In front of you is a door.";  // "location" at the start
 constexpr std::string_view invalid = "Invalid Command.";
+constexpr std::string_view clearSequenceShown = "\x1b[2J\x1b[H";
 
 #ifdef VANTRELL_LINE_EDITING
 constexpr bool lineEditing = true;
@@ -101,11 +112,12 @@ bool sameModes(const termios& a, const termios& b) {
 
 // How the game is started.
 struct Launch {
-    // Started by a tiny job-control shell, as from a real one. A session leader's own process
-    // group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
-    bool asJob = false;
-    // The game's working and home directory, if not the test's own.
-    std::filesystem::path home = {};
+    std::vector<std::string> arguments{};
+    std::vector<std::pair<std::string, std::string>> environment{};
+    unsigned short columns = 80;
+    unsigned short rows = 30;
+    // Standard error on a pipe of its own, not on the terminal.
+    bool errorsApart = false;
     // Through `sh -c`, which (as dash) mends nothing of the terminal after the game.
     bool throughShell = false;
     const char* term = "xterm";  // null: TERM unset
@@ -119,6 +131,11 @@ struct Launch {
     else
         unsetenv("TERM");
     setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("NO_COLOR");
+    for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>("vantrell")};
+    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     // Signals that dump core leave no core file in the test's directory.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -127,8 +144,7 @@ struct Launch {
     if (launch.throughShell)
         execl("/bin/sh", "sh", "-c", "\"$0\"; echo \"[status $?]\"", VANTRELL_BINARY,
               static_cast<char*>(nullptr));
-    else
-        execl(VANTRELL_BINARY, "vantrell", static_cast<char*>(nullptr));
+    execv(VANTRELL_BINARY, argv.data());
     _exit(127);
 }
 
@@ -136,14 +152,15 @@ struct Launch {
 // bytes, and reads the terminal's modes through its own descriptor of the game's terminal.
 class PtyGame {
 public:
+    // `asJob`: started by a tiny job-control shell, as from a real one. A session leader's own
+    // process group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
+    // `home`: the game's working and home directory, if not the test's own.
     explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {})
-        : PtyGame(Launch{.asJob = asJob, .home = home}) {}
-    explicit PtyGame(const Launch& launch) : launch_(launch) {
-        const bool asJob = launch.asJob;
-        const std::filesystem::path& home = launch.home;
+        : PtyGame(Launch{}, asJob, home) {}
+    explicit PtyGame(const Launch& launch, bool asJob = false, const std::filesystem::path& home = {}) {
         winsize size{};
-        size.ws_row = 30;
-        size.ws_col = 80;
+        size.ws_row = launch.rows;
+        size.ws_col = launch.columns;
         if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
         // Found without ECHOE, which the game's word mode sets: so "as found" is not just the
         // game's own mode.
@@ -153,6 +170,7 @@ public:
         tcsetattr(slave_, TCSANOW, &modes);
         tcgetattr(slave_, &found_);
         if (asJob && (pipe(report_) != 0 || pipe(control_) != 0)) throw std::runtime_error("pipe");
+        if (launch.errorsApart && pipe(errors_) != 0) throw std::runtime_error("pipe");
 
         pid_ = fork();
         if (pid_ == 0) {
@@ -160,9 +178,11 @@ public:
             if (login_tty(slave_) != 0) _exit(127);
             if (!home.empty() && (chdir(home.c_str()) != 0 || setenv("HOME", home.c_str(), 1) != 0))
                 _exit(127);
-            if (asJob) runJobShell();
-            execGame(launch_);
+            if (launch.errorsApart && dup2(errors_[1], 2) != 2) _exit(127);
+            if (asJob) runJobShell(launch);
+            execGame(launch);
         }
+        if (errors_[1] >= 0) close(errors_[1]);
         if (asJob) {
             close(report_[1]);
             close(control_[0]);
@@ -178,6 +198,21 @@ public:
         close(slave_);
         if (report_[0] >= 0) close(report_[0]);
         if (control_[1] >= 0) close(control_[1]);
+        if (errors_[0] >= 0) close(errors_[0]);
+    }
+
+    // What went to standard error, once the game has exited.
+    std::string errors() {
+        std::string all;
+        char chunk[4096];
+        for (ssize_t n; errors_[0] >= 0 && (n = read(errors_[0], chunk, sizeof chunk)) > 0;)
+            all.append(chunk, std::size_t(n));
+        return all;
+    }
+
+    void resize(unsigned short columns, unsigned short rows) {
+        const winsize size{.ws_row = rows, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
+        ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
     }
 
     void send(std::string_view bytes) {
@@ -268,7 +303,7 @@ private:
 
     // In the child: run the game in a process group of its own in the foreground, report
     // each stop, continue it when told, and exit with its status.
-    [[noreturn]] void runJobShell() {
+    [[noreturn]] void runJobShell(const Launch& launch) {
         ::signal(SIGTTOU, SIG_IGN);
         close(report_[0]);
         close(control_[1]);
@@ -279,7 +314,7 @@ private:
             ::signal(SIGTTOU, SIG_DFL);
             close(report_[1]);
             close(control_[0]);
-            execGame(launch_);
+            execGame(launch);
         }
         setpgid(game, game);
         tcsetpgrp(0, game);
@@ -295,11 +330,11 @@ private:
         }
     }
 
-    Launch launch_;
     int master_ = -1;
     int slave_ = -1;
     int report_[2] = {-1, -1};
     int control_[2] = {-1, -1};
+    int errors_[2] = {-1, -1};
     pid_t pid_ = -1;
     bool exited_ = false;
     termios found_{};
@@ -569,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(Types, PlainTerminal, ::testing::Values("dumb", nullptr
 // Past the file size limit a save fails as any failed write does, and leaves nothing.
 TEST(TerminalGame, ASaveBeyondTheFileSizeLimitIsReportedAndLeavesNoFile) {
     TempDirectory home;
-    PtyGame game(Launch{.home = home.path(), .fileSizeLimit = 0});
+    PtyGame game(Launch{.fileSizeLimit = 0}, false, home.path());
     play(game, toFirstCommand);
     play(game, {{commandPrompt, "save\r", Step::line}, {"4. Cancel", "1"}});
     ASSERT_TRUE(game.waitFor("The game could not be saved. Slot 1 is unchanged."));
@@ -815,6 +850,7 @@ struct Piping {
     const char* outputFile = nullptr;  // written there instead of to a pipe
     bool outputClosed = false;
     const Flood* flood = nullptr;  // typed after the script
+    Launch launch = {};
 };
 
 // The game with a script on its input and its output on a pipe.
@@ -837,7 +873,7 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
             close(file);
         }
         if (piping.outputClosed) close(1);
-        execGame();
+        execGame(piping.launch);
     }
     close(in[0]);
     close(out[1]);
@@ -1005,6 +1041,236 @@ TEST(PipedGame, CutsAnEndlessWordAndDropsTheRestOfIt) {
     EXPECT_EQ(count(run.output, "Invalid Command."), 1u) << "the rest of the word taken as another";
     EXPECT_EQ(count(run.output, described), 2u);
 }
+
+// The command line, answered or refused before anything reaches the terminal.
+struct CommandLine {
+    const char* name;
+    std::vector<std::string> arguments{};
+    int status;
+    std::string output;  // as the terminal shows it
+    std::string errors;
+};
+
+void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.name; }
+
+std::string onTerminal(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n') shown += '\r';
+        shown += c;
+    }
+    return shown;
+}
+
+std::string refused(std::string_view why) {
+    return "vantrell: " + std::string(why) + "\nTry 'vantrell --help' for more information.\n";
+}
+
+class TerminalCommandLine : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(TerminalCommandLine, AnswersOrRefusesWithTheTerminalAsFound) {
+    PtyGame game(Launch{.arguments = GetParam().arguments, .errorsApart = true});
+    expectExitAsFound(game, GetParam().status);
+    EXPECT_EQ(game.output(), GetParam().output);
+    EXPECT_EQ(game.errors(), GetParam().errors);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Options, TerminalCommandLine, ::testing::Values(
+    CommandLine{"Help", {"--help"}, 0, onTerminal(helpText), ""},
+    CommandLine{"H", {"-h"}, 0, onTerminal(helpText), ""},
+    CommandLine{"Version", {"--version"}, 0, onTerminal(versionText), ""},
+    CommandLine{"V", {"-V"}, 0, onTerminal(versionText), ""},
+    CommandLine{"UnknownOption", {"--x"}, 2, "", refused("unrecognised option '--x'")},
+    CommandLine{"StrayArgument", {"save1"}, 2, "", refused("unrecognised option 'save1'")},
+    CommandLine{"BadSlot", {"--load=4"}, 2, "", refused("invalid slot '4' for '--load' (use 1, 2 or 3)")}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(TerminalCommandLine, ATranscriptThatCannotBeOpenedIsRefusedBeforeTheGameStarts) {
+    TempDirectory directory;
+    for (const std::filesystem::path& path : {directory.path(), directory.path() / "no" / "game.txt"}) {
+        SCOPED_TRACE(path);
+        PtyGame game(Launch{.arguments = {"--transcript", path.string()}, .errorsApart = true});
+        expectExitAsFound(game, 2);
+        EXPECT_EQ(game.output(), "");
+        const std::string errors = game.errors();
+        EXPECT_TRUE(errors.starts_with("vantrell: cannot write the transcript '" + path.string() + "': "))
+            << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+const std::regex colorSequence("\x1b\\[[0-9;]*m");
+
+struct ColorLaunch {
+    const char* name;
+    Launch launch;
+    bool colors;
+};
+
+void PrintTo(const ColorLaunch& c, std::ostream* os) { *os << c.name; }
+
+class TerminalColors : public ::testing::TestWithParam<ColorLaunch> {};
+
+// Without colour a game looks the same in every other way: cleared screens, keys, the editor.
+TEST_P(TerminalColors, ComeOnlyWhenAllowed) {
+    PtyGame game(GetParam().launch);
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(std::regex_search(game.output(), colorSequence), GetParam().colors)
+        << ::testing::PrintToString(game.output());
+    EXPECT_GE(count(game.output(), clearSequenceShown), 4u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Policies, TerminalColors, ::testing::Values(
+    ColorLaunch{"ByDefault", {}, true},
+    ColorLaunch{"Never", {.arguments = {"--color=never"}}, false},
+    ColorLaunch{"NoColor", {.environment = {{"NO_COLOR", "1"}}}, false},
+    ColorLaunch{"NoColorEmptyIsUnset", {.environment = {{"NO_COLOR", ""}}}, true},
+    ColorLaunch{"AlwaysOverNoColor", {.arguments = {"--color", "always"}, .environment = {{"NO_COLOR", "1"}}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(PipedGame, ColoursThroughAPipeWhenAskedAlways) {
+    const PipedRun run = runPiped("1\nr\n \nquit\n5\n", {.launch = Launch{.arguments = {"--color=always"}}});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find(normalColor), std::string::npos);
+    EXPECT_NE(run.output.find("Command: quit\n"), std::string::npos);
+    EXPECT_EQ(run.output.find(clearSequenceShown), std::string::npos) << "a pipe's pages are form feeds";
+    EXPECT_EQ(count(run.output, "\f"), 6u);
+}
+
+TEST(TerminalGame, ATerminalTooSmallIsToldOnceAndThenPlays) {
+    PtyGame game(Launch{.columns = 60, .rows = 20});
+    ASSERT_TRUE(game.waitFor("Screen Too Small"));
+    ASSERT_TRUE(game.waitFor("laid out for 80x25"));
+    ASSERT_TRUE(game.waitFor("Your terminal is 60x20."));
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    EXPECT_EQ(game.output().find(menuEnd), std::string::npos);
+    game.press("x");
+    play(game, {{menuEnd, "1"},
+                {"Run or Stay?", "r"},
+                {pausePrompt, " "},
+                {commandPrompt, "quit\r", Step::line},
+                {"Your terminal is 60x20.", ""},
+                {pausePrompt, " "},
+                {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(count(game.output(), "Screen Too Small"), 2u);
+}
+
+TEST(TerminalGame, ATerminalMadeSmallerIsToldWhenTheMenuComesBack) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.resize(100, 24);
+    game.press("4");  // the credits' four pages, then back to the menu
+    for (int page = 0; page < 4; ++page) play(game, {{pausePrompt, " "}});
+    ASSERT_TRUE(game.waitFor("Your terminal is 100x24."));
+    EXPECT_EQ(count(game.output(), "Screen Too Small"), 1u);
+}
+
+// Escape sequences out, each clear a form feed, line ends as written; what the player typed is
+// left where the terminal echoed it.
+std::string plainScreen(std::string_view screen) {
+    std::string plain;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        if (screen.substr(i).starts_with(clearSequenceShown)) {
+            plain += '\f';
+            i += clearSequenceShown.size() - 1;
+        } else if (screen[i] == '\x1b') {
+            const KeyScan scan = scanKey(screen.substr(i), true);
+            i += scan.length - 1;
+        } else if (screen[i] != '\r') {
+            plain += screen[i];
+        }
+    }
+    return plain;
+}
+
+TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) {
+    TempDirectory directory;
+    const std::filesystem::path path = directory.path() / "game.txt";
+    std::ofstream(path) << "an earlier game\n";
+    PtyGame game(Launch{.arguments = {"-t", path.string()}});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    EXPECT_NE(answer(game, "examine door\r").find("Object: "), std::string::npos);
+    game.idle(settle);
+    game.signal(SIGTERM);
+    expectExitAsFound(game, 1000 + SIGTERM);
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(written.starts_with("an earlier game\n")) << "not added to the end";
+    const std::string transcript = written.substr(std::string_view("an earlier game\n").size());
+    // Word for word what piped play writes; its input ends where the signal came.
+    const PipedRun piped = runPiped("1\nr\n \nlocation\nexamine door\n");
+    EXPECT_EQ(transcript + "\n", piped.output);
+    // And line by line what the terminal showed, but for the words a pipe echoes after
+    // their prompts where the player typed them on one line.
+    const std::string screen = plainScreen(game.output());
+    std::size_t at = 0;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "Command: examine") line = "Command: examine door";
+        if (line == "Object: door") continue;
+        const std::size_t found = screen.find(line, at);
+        ASSERT_NE(found, std::string::npos)
+            << "not on the screen in order: " << ::testing::PrintToString(line);
+        at = found + line.size();
+    }
+    EXPECT_TRUE(transcript.ends_with("Command: ")) << "the last prompt was not written out";
+}
+
+struct StartSlot {
+    const char* name;
+    std::optional<std::string> contents;  // of slot 2
+    std::string_view shown;
+};
+
+void PrintTo(const StartSlot& c, std::ostream* os) { *os << c.name; }
+
+std::string savedAtTheGate() {
+    GameState state;
+    newGame(state);
+    state.location = "wasteintroa";
+    return writeSave(state);
+}
+
+class TerminalLoad : public ::testing::TestWithParam<StartSlot> {};
+
+TEST_P(TerminalLoad, StartsInTheSlotOrSaysWhyNotAndShowsTheMenu) {
+    TempDirectory home;
+    std::ofstream(home.path() / "vantrell.s1") << savedAtTheGate();
+    if (GetParam().contents) std::ofstream(home.path() / "vantrell.s2") << *GetParam().contents;
+    PtyGame game(Launch{.arguments = {"--load=2"}}, false, home.path());
+    ASSERT_TRUE(game.waitFor(GetParam().shown));
+    if (GetParam().shown == "Slot 2 is empty." || GetParam().shown.starts_with("Invalid")) {
+        ASSERT_TRUE(game.waitFor(pausePrompt));
+        EXPECT_EQ(game.output().find(commandPrompt), std::string::npos);
+        game.press(" ");
+    } else {
+        ASSERT_TRUE(game.waitFor(commandPrompt));
+        EXPECT_EQ(game.output().find(menuEnd), std::string::npos) << "the menu came first";
+        game.send("quit\r");
+    }
+    play(game, {{menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Slots, TerminalLoad, ::testing::Values(
+    StartSlot{"Full", savedAtTheGate(), "You are just inside the town's gate"},
+    StartSlot{"Empty", std::nullopt, "Slot 2 is empty."},
+    StartSlot{"Damaged", std::string("7\n\x01garbage\n"), "Invalid Location/Save game, quit to menu."}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ inline constexpr Attribute brightGreen = 0x0A;
 inline constexpr Attribute brightCyan = 0x0B;
 }  // namespace color
 
+// What pauseAndClear shows before it waits.
+inline constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
+// A screen's size in character cells.
+struct ScreenSize {
+    int columns = 0;
+    int rows = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
 class Console {
 public:
     virtual ~Console() = default;
@@ -38,6 +49,9 @@ public:
     // One key press, never touching the word buffer. A key that sends no single
     // character (arrows, function keys) comes back as an empty string.
     virtual std::string readKey() = 0;
+    // The size of the screen the player is looking at, or nothing where there is none to
+    // measure (a file, a pipe).
+    virtual std::optional<ScreenSize> screenSize() const { return std::nullopt; }
 };
 
 }  // namespace vantrell

@@ -15,7 +15,8 @@ inline bool keyHeld(const GameState& s) { return s.item1 == "Key" || s.item2 == 
 inline bool rationsHeld(const GameState& s) { return s.item1 == "Rations"; }
 inline bool lighterHeld(const GameState& s) { return s.item1 == "Lighter"; }
 inline bool grenadeHeld(const GameState& s) { return s.grenades > 0; }
-inline bool hypoCanHelp(const GameState& s) { return s.medHypos > 0 && s.health != 100; }
+inline bool hypoHeld(const GameState& s) { return s.medHypos > 0; }
+inline bool hypoCanHelp(const GameState& s) { return hypoHeld(s) && s.health != 100; }
 
 // The lab: the alarm, and the guard in the recreation room.
 inline bool alarmSounding(const GameState& s) { return s.alarm == 1; }

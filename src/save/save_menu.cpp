@@ -13,8 +13,23 @@ namespace vantrell {
 
 namespace {
 
-// The key "1" to "3" as an index into slotFiles.
-std::size_t slotIndex(const std::string& key) { return static_cast<std::size_t>(key[0] - '1'); }
+// The key "1" to "3" as the slot's number.
+int slotNumber(const std::string& key) { return key[0] - '0'; }
+std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
+
+enum class SlotLoad { loaded, empty, damaged };
+
+// Slot 1 to 3 read into the game state. A damaged file is read as far as it goes and is known
+// by the location it lost, which describing the location reports.
+SlotLoad loadSlot(Game& game, int slot) {
+    const auto contents = game.slots.read(slotFile(slot));
+    if (!contents) return SlotLoad::empty;
+    readSave(*contents, game.state);
+    return game.state.location == "intro" || isLocationKey(game.state.location) ? SlotLoad::loaded
+                                                                                 : SlotLoad::damaged;
+}
+
+std::string emptySlot(int slot) { return "Slot " + std::to_string(slot) + " is empty."; }
 
 void drawMenu(Console& console, std::string_view heading) {
     writeHeading(console, heading, "=========");
@@ -27,46 +42,58 @@ void drawMenu(Console& console, std::string_view heading) {
 }  // namespace
 
 void saveMenu(Game& game) {
-    game.state.menuActive = 1;
     game.console.clearScreen();
     drawMenu(game.console, "Save Game");
-    while (game.state.menuActive == 1) {
-        const std::string key = readChoice(game, {"1", "2", "3", "4"});
-        game.state.menuActive = 0;
-        if (key == "4") {
-            describeLocation(game);
-            continue;
-        }
-        const bool saved = game.slots.write(std::string(slotFiles[slotIndex(key)]), writeSave(game.state));
-        game.console.clearScreen();
-        // A save that did not reach the disk whole must never look like one that did.
-        if (saved)
-            game.console.writeLine("Saved.");
-        else
-            game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
+    const std::string key = readChoice(game, {"1", "2", "3", "4"});
+    if (key == "4") {
+        describeLocation(game);
+        return;
     }
+    const bool saved = game.slots.write(slotFile(slotNumber(key)), writeSave(game.state));
+    game.console.clearScreen();
+    // A save that did not reach the disk whole must never look like one that did.
+    if (saved)
+        game.console.writeLine("Saved.");
+    else
+        game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
 }
 
 void drawLoadMenu(Game& game) { drawMenu(game.console, "Load Game"); }
 
+// Asks again after an empty slot, until a slot loads or the player cancels.
 void loadMenu(Game& game) {
-    game.state.menuActive = 1;
     game.console.clearScreen();
     drawLoadMenu(game);
-    while (game.state.menuActive == 1) {
+    for (;;) {
         const std::string key = readChoice(game, {"1", "2", "3", "4"});
         if (key == "4") endGame();
-        if (const auto contents = game.slots.read(std::string(slotFiles[slotIndex(key)]))) {
-            readSave(*contents, game.state);
-            game.state.menuActive = 0;
+        if (loadSlot(game, slotNumber(key)) != SlotLoad::empty) {
             describeLocation(game);
-        } else {
-            game.console.writeLine();
-            game.console.writeLine("Slot " + key + " is empty.");
-            game.console.pauseAndClear();
-            drawLoadMenu(game);
+            return;
         }
+        game.console.writeLine();
+        game.console.writeLine(emptySlot(slotNumber(key)));
+        game.console.pauseAndClear();
+        drawLoadMenu(game);
     }
+}
+
+bool loadAtStart(Game& game, int slot) {
+    newGame(game.state);
+    switch (loadSlot(game, slot)) {
+        case SlotLoad::loaded:
+            describeLocation(game);
+            return true;
+        case SlotLoad::empty:
+            game.console.clearScreen();
+            game.console.writeLine(emptySlot(slot));
+            break;
+        case SlotLoad::damaged:
+            describeLocation(game);
+            break;
+    }
+    game.console.pauseAndClear();
+    return false;
 }
 
 }  // namespace vantrell

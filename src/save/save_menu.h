@@ -15,5 +15,8 @@ void saveMenu(Game& game);
 // Loads a slot and describes it, or ends the game on "4. Cancel".
 void loadMenu(Game& game);
 void drawLoadMenu(Game& game);
+// Before the main menu: slot 1 to 3 loaded into a new game and described, ready for the
+// first command. False when the slot is empty or damaged; the player has been told which.
+bool loadAtStart(Game& game, int slot);
 
 }  // namespace vantrell

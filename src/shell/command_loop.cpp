@@ -86,11 +86,15 @@ void dispatch(Game& game, DebugMode& debug) {
 }  // namespace
 
 void commandLoop(Game& game, bool loadFirst) {
-    DebugMode debug;
     if (loadFirst)
         loadMenu(game);
     else
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
+    readCommands(game);
+}
+
+void readCommands(Game& game) {
+    DebugMode debug;
     for (;;) {
         game.console.writeText("Command: ");
         game.console.readWord(game.state.command);

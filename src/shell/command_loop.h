@@ -12,5 +12,7 @@ struct DebugMode {
 
 // Runs until the game ends (GameEnded) or the program does (ProgramExit).
 [[noreturn]] void commandLoop(Game& game, bool loadFirst);
+// The same loop for a game already described and waiting for its first command.
+[[noreturn]] void readCommands(Game& game);
 
 }  // namespace vantrell

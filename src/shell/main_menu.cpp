@@ -9,7 +9,9 @@
 #include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/passage.h"
+#include "save/save_menu.h"
 #include "shell/screens.h"
+#include "shell/size_check.h"
 
 namespace vantrell {
 
@@ -78,8 +80,24 @@ void drawMainMenu(Game& game) {
     writeLines(console, menuLines);
 }
 
-void mainMenu(Game& game) {
+void mainMenu(Game& game, std::optional<int> startSlot) {
+    checkScreenSize(game);
+    // The size is measured again each time the player comes back to the menu, not right after
+    // the check at start.
+    bool measured = true;
+    if (startSlot) {
+        try {
+            if (loadAtStart(game, *startSlot)) {
+                measured = false;
+                readCommands(game);
+            }
+        } catch (const GameEnded&) {
+            // As after any game: the menu comes next.
+        }
+    }
     for (;;) {
+        if (!measured) checkScreenSize(game);
+        measured = false;
         drawMainMenu(game);
         const std::string key = readChoice(game, {"1", "2", "3", "4", "5"});
         try {

@@ -1,6 +1,7 @@
 // The main menu: the hub every game starts from and returns to.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/game.h"
@@ -11,7 +12,8 @@ namespace vantrell {
 inline constexpr std::string_view blockChar = "\xE2\x96\x88";
 
 void drawMainMenu(Game& game);
-// Loops until "5. Quit", which throws ProgramExit{0}.
-[[noreturn]] void mainMenu(Game& game);
+// Loops until "5. Quit", which throws ProgramExit{0}. With `startSlot`, the game saved in
+// that slot is played first, and the menu comes when it ends or cannot be loaded.
+[[noreturn]] void mainMenu(Game& game, std::optional<int> startSlot = std::nullopt);
 
 }  // namespace vantrell

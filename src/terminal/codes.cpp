@@ -75,6 +75,8 @@ std::string sgrFor(Attribute attribute) {
     return "\x1b[" + std::to_string(fg) + ';' + std::to_string(bg) + 'm';
 }
 
+std::string columnSequence(std::size_t column) { return "\x1b[" + std::to_string(column + 1) + 'G'; }
+
 std::string hiddenInPrompt(std::string_view sequence) {
     std::string hidden = "\001";
     hidden += sequence;

@@ -1,6 +1,8 @@
 #include "terminal/terminal_console.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +24,6 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
-constexpr std::string_view pausePrompt = "Press any key to continue . . .";
-
 // Far longer than any word the game knows; what a word has beyond this is dropped unread.
 constexpr std::size_t maxWordLength = 64 * 1024;
 
@@ -38,12 +38,28 @@ void waitUntilReady(int fd, short events) {
     }
 }
 
+// A game no one sees, or a transcript lost on a full disk, must not end as if shown.
+void writeAll(int fd, std::string_view bytes, const char* what) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        else if (n < 0 && wouldBlock(errno))
+            waitUntilReady(fd, POLLOUT);
+        else if (n < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), what);
+    }
+}
+
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input, int output)
+TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
     : input_(input),
       output_(output),
       outputIsTerminal_(isatty(output) == 1 && takesEscapes(std::getenv("TERM"))),
+      colors_(options.colors == TerminalOptions::Colors::always ||
+              (options.colors == TerminalOptions::Colors::whenTerminal && outputIsTerminal_)),
+      transcript_(options.transcript),
       modes_(input, output) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
@@ -61,22 +77,30 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::finish() {
     if (finished_) return;
-    finished_ = true;
     // The shell's prompt on a line of its own, in the shell's own colours.
-    if (!openLine_.empty()) pending_ += '\n';
-    if (outputIsTerminal_ && colorShown_) pending_ += resetSequence;
+    if (!openLine_.empty()) {
+        pending_ += '\n';
+        record("\n");
+    }
+    if (colorShown_) pending_ += resetSequence;
     flush();
+    flushTranscript();
+    finished_ = true;
 }
 
+// Without colours nothing is ever shown of them, so no prompt or resume repeats one either.
 void TerminalConsole::setColor(Attribute attribute) {
-    if (outputIsTerminal_ && (!colorShown_ || attribute != color_)) put(sgrFor(attribute));
-    colorShown_ = true;
+    if (colors_ && (!colorShown_ || attribute != color_)) {
+        put(sgrFor(attribute));
+        colorShown_ = true;
+    }
     color_ = attribute;
 }
 
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
+    record("\f");
     openLine_.clear();
     openLineAt_ = pending_.size();
     openLineShown_ = false;
@@ -92,6 +116,7 @@ void TerminalConsole::pauseAndClear() {
 void TerminalConsole::writeText(std::string_view text) {
     if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
+    record(text);
     if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
         openLine_.back().text += text;
@@ -100,11 +125,11 @@ void TerminalConsole::writeText(std::string_view text) {
 }
 
 void TerminalConsole::writeLine(std::string_view text) {
-    if (isPrintable(text))
-        put(text);
-    else
-        put(printableText(text));
+    if (!isPrintable(text)) return writeLine(printableText(text));
+    put(text);
     pending_ += '\n';
+    record(text);
+    record("\n");
     openLine_.clear();
     flush();
 }
@@ -112,11 +137,18 @@ void TerminalConsole::writeLine(std::string_view text) {
 void TerminalConsole::readWord(std::string& target) {
     // The editor shows the prompt itself, and only if the word has still to be typed.
     if (!editor_) flush();
+    flushTranscript();
     dropReadInput();
     skipBlanks();
     target = takeWord();
-    // Nothing echoed the word as it came in, so show it as the terminal would have.
-    if (!modes_.active()) writeLine(target);
+    // Nothing echoed the word as it came in, so show it as the terminal would have; the
+    // transcript reads so either way.
+    if (!modes_.active()) {
+        writeLine(target);
+    } else {
+        record(target);
+        record("\n");
+    }
 }
 
 // Blanks and line ends are dropped as they are read, so that no number of them fills memory.
@@ -156,6 +188,7 @@ void TerminalConsole::dropRestOfWord() {
 
 std::string TerminalConsole::readKey() {
     flush();
+    flushTranscript();
     return modes_.active() ? readTerminalKey() : readStreamKey();
 }
 
@@ -217,25 +250,17 @@ void TerminalConsole::endOfInput() {
 }
 
 void TerminalConsole::put(std::string_view bytes) {
-    if (modes_.takeResumed() && outputIsTerminal_ && colorShown_) pending_ += sgrFor(color_);
+    if (modes_.takeResumed() && colorShown_) pending_ += sgrFor(color_);
     pending_ += bytes;
 }
 
 void TerminalConsole::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(output_, pending_.data() + done, pending_.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && wouldBlock(errno)) {
-            waitUntilReady(output_, POLLOUT);
-        } else if (n < 0 && errno != EINTR) {
-            // A game no one sees, or a transcript lost on a full disk, must not end as if shown.
-            const int error = errno;
-            pending_.clear();
-            finished_ = true;
-            throw std::system_error(error, std::generic_category(), "could not write the game's output");
-        }
+    try {
+        writeAll(output_, pending_, "could not write the game's output");
+    } catch (...) {
+        pending_.clear();
+        finished_ = true;
+        throw;
     }
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     pending_.clear();
@@ -244,8 +269,40 @@ void TerminalConsole::flush() {
 }
 
 // What a signal must leave on the screen when it ends the game after this.
-void TerminalConsole::noteOutputAtExit() {
-    modes_.leaveOutputAtExit(!openLine_.empty(), outputIsTerminal_ && colorShown_);
+void TerminalConsole::noteOutputAtExit() { modes_.leaveOutputAtExit(!openLine_.empty(), colorShown_); }
+
+void TerminalConsole::record(std::string_view plain) {
+    if (transcript_ >= 0) recorded_ += plain;
+}
+
+// At every prompt, so that a signal or a crash while the game waits loses nothing shown.
+void TerminalConsole::flushTranscript() {
+    if (transcript_ < 0) return;
+    try {
+        writeAll(transcript_, recorded_, "could not write the transcript");
+    } catch (...) {
+        recorded_.clear();
+        transcript_ = -1;
+        finished_ = true;
+        throw;
+    }
+    recorded_.clear();
+}
+
+int TerminalConsole::openTranscript(const std::string& path) {
+    // Not blocking on the open, so a FIFO with no reader is refused instead of hanging.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<ScreenSize> TerminalConsole::screenSize() const {
+    winsize size{};
+    if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 ||
+        size.ws_row == 0)
+        return std::nullopt;
+    return ScreenSize{size.ws_col, size.ws_row};
 }
 
 // Appends what the next read gives; false at the end of input.

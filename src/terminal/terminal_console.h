@@ -12,6 +12,13 @@
 
 namespace vantrell {
 
+struct TerminalOptions {
+    enum class Colors { whenTerminal, always, never };
+    Colors colors = Colors::whenTerminal;
+    // An open file that also gets everything shown, in the plain form a pipe gets, or -1.
+    int transcript = -1;
+};
+
 class TerminalConsole final : public Console {
 public:
     struct Span {
@@ -23,7 +30,7 @@ public:
     // Standard input and output unless told otherwise. Lines are edited only when both are
     // standard input and output and terminals. A terminal whose type takes no escape
     // sequences (TERM dumb or unset) is written to as a pipe is; its keys still work.
-    explicit TerminalConsole(int input = 0, int output = 1);
+    explicit TerminalConsole(int input = 0, int output = 1, TerminalOptions options = {});
     // Finishes the output if finish() did not, saying nothing of a failure.
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
@@ -37,10 +44,15 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    std::optional<ScreenSize> screenSize() const override;
 
     // The game's last bytes: the open line ended, then the terminal's own colours again.
-    // Throws std::system_error when the output could not be written, then or before.
+    // Throws std::system_error when the output or the transcript could not be written, then
+    // or before.
     void finish();
+
+    // A transcript file opened to be added to, or -1 with errno set.
+    static int openTranscript(const std::string& path);
 
     // What was written after the last line end, colour by colour: the prompt being answered,
     // such as "Command: ", for a line editor to show as its own.
@@ -53,6 +65,8 @@ private:
     void skipBlanks();
     std::string takeWord();
     void dropRestOfWord();
+    void record(std::string_view plain);
+    void flushTranscript();
     bool readMore();
     bool readEditedLine();
     std::string editorPrompt() const;
@@ -66,10 +80,13 @@ private:
     int input_;
     int output_;
     bool outputIsTerminal_;
+    bool colors_;
+    int transcript_;
     TerminalModes modes_;
     bool finished_ = false;
 
     std::string pending_;  // output not yet written
+    std::string recorded_;  // transcript not yet written
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
     std::vector<Span> openLine_;

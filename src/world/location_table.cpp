@@ -1,6 +1,5 @@
-// Every place of the game, one row per key and facing, and the words that describe it.
-// One string per console line; a line that an ending continues is kept short enough
-// for the longest text the ending can add.
+// Every place of the game, one row per key and facing, and the passages that describe it.
+// A line that an ending goes on from is checked to leave room for what the ending adds.
 #include "world/location_table.h"
 
 #include <algorithm>
@@ -543,13 +542,17 @@ void bumPart(Game& game) {
 }
 
 void blockadeGuardPart(Game& game) {
-    if (guardAtPost(game.state)) game.console.writeText(blockadeGuardPatrols[0]);
-    game.console.writeLine();
+    if (guardAtPost(game.state))
+        writeLines(game.console, blockadeGuardPatrols);
+    else
+        game.console.writeLine();
 }
 
 void centerVisitorPart(Game& game) {
-    if (!passHeld(game.state)) game.console.writeText(centerVisitorPasses[0]);
-    game.console.writeLine();
+    if (passHeld(game.state))
+        game.console.writeLine();
+    else
+        writeLines(game.console, centerVisitorPasses);
 }
 
 void sickPersonPart(Game& game) {

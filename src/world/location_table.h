@@ -1,4 +1,4 @@
-// The location table: one row per key, with its lines and, where the text depends on
+// The location table: one row per key, with its passage and, where the text depends on
 // the story flags, the part that finishes it.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace vantrell {
 struct LocationRow {
     std::string_view key;
     // Every line ends with a line end, except the last one when an ending follows: the
-    // ending continues that line and finishes the description.
+    // ending goes on from that line and finishes the description.
     Lines text{};
     void (*ending)(Game&) = nullptr;
 };

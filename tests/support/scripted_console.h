@@ -28,7 +28,7 @@ public:
         std::vector<std::string> texts() const;
     };
 
-    static constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+    static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
@@ -48,6 +48,8 @@ public:
     Attribute color() const { return color_; }
     int clears() const { return static_cast<int>(screens_.size()) - 1; }
     void forget();  // drop recorded output, keep the current colour
+    // Measured as a terminal of that size; unmeasured, as a pipe, until set.
+    void setScreenSize(ScreenSize size) { size_ = size; }
 
     void setColor(Attribute attribute) override { color_ = attribute; }
     void clearScreen() override;
@@ -57,6 +59,7 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    std::optional<ScreenSize> screenSize() const override { return size_; }
 
 private:
     Line& openLine();
@@ -69,6 +72,7 @@ private:
     std::size_t streamPos_ = 0;
     std::vector<Screen> screens_{Screen{}};
     Attribute color_ = 0x07;
+    std::optional<ScreenSize> size_;
 };
 
 }  // namespace vantrell
