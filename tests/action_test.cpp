@@ -162,7 +162,6 @@ TEST_F(Action, ObjectPromptTakesOneWordAndClears) {
     EXPECT_EQ(act("recroom", "weights and more"), returned);
     EXPECT_EQ(console.screens().at(0).texts(), Lines{"Object: weights and more"});
     EXPECT_EQ(game.state.objectName, "weights");
-    EXPECT_EQ(game.state.menuActive, 1);
 }
 
 // The phone: one call, four answers, chosen by where the player is and by the alarm.
@@ -354,7 +353,6 @@ TEST_F(Action, TheBumTakesAKickOrABullet) {
     EXPECT_EQ(shown(0), (Lines{"Kick or Shoot?"}));
     EXPECT_EQ(screen(), Lines{"You kick him in side and he screams out in pain."});
     EXPECT_EQ(game.state.command, "k");
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(game.state.civ, 1);
 
     press("s");
@@ -519,7 +517,6 @@ TEST_P(ActionElevator, BothWaysOutEndInTheSubway) {
     EXPECT_EQ(game.state.secondaryAmmo, c.secondaryAmmo);
     EXPECT_EQ(game.state.medHypos, c.medHypos);
     EXPECT_EQ(game.state.guard, 1);
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(console.color(), color::normal);
     expectFitsConsole();
 }

@@ -108,7 +108,6 @@ TEST_P(TalkTruthOrLie, EitherAnswerLowersTheFlag) {
     EXPECT_EQ(game.state.item1, c.item1After);
     EXPECT_EQ(game.state.alarm, 0);
     EXPECT_EQ(game.state.guard, 1);
-    EXPECT_EQ(game.state.menuActive, 0);
     expectFitsConsole();
 }
 

@@ -6,6 +6,7 @@
 #include "combat/enemies.h"
 #include "combat/fight_menu.h"
 #include "combat/fight_round.h"
+#include "combat/fight_texts.h"
 #include "combat/weapons.h"
 
 namespace vantrell {
@@ -82,7 +83,7 @@ int fight(Game& game, const std::string& enemyName) {
 
     for (;;) {
         if (game.state.health <= 0) {
-            game.console.writeLine("You have been killed.");
+            writeLines(game.console, fightText::killed);
             return 1;
         }
         writeStatus(game);

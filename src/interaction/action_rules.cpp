@@ -11,6 +11,7 @@
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
 #include "interaction/scenes.h"
+#include "core/choice.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/story.h"
@@ -159,7 +160,7 @@ void fightBlockadeGuard(Game& game) {
 void kickOrShoot(Game& game) {
     Console& console = game.console;
     writeLines(console, text::kickOrShoot);
-    if (takeChoice(game, {"k", "s"}) == "k") {
+    if (readChoice(game, {"k", "s"}) == "k") {
         console.clearScreen();
         writeLines(console, text::kickTheBum);
         return;
@@ -177,7 +178,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::queueWait);
     console.writeLine();
     writeLines(console, text::resistOrComply);
-    if (takeChoice(game, {"c", "r"}) == "c") {
+    if (readChoice(game, {"c", "r"}) == "c") {
         console.clearScreen();
         writeLines(console, text::reassimilated);
         gameOver(game);

@@ -7,6 +7,7 @@
 
 #include "interaction/talk.h"
 #include "interaction/talk_texts.h"
+#include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/story.h"
 #include "world/locations.h"
@@ -27,7 +28,7 @@ void askForRations(Game& game) {
     writeLines(console, text::askingForRations);
     console.writeLine();
     writeLines(console, text::truthOrLie);
-    const std::string key = takeChoice(game, {"t", "l"});
+    const std::string key = readChoice(game, {"t", "l"});
     console.clearScreen();
     if (key == "t") {
         writeLines(console, text::truthAboutTheBum);
@@ -104,7 +105,7 @@ void bargainForLighter(Game& game) {
     writeLines(console, text::offerHypo);
     console.writeLine();
     writeLines(console, text::tradeOrNot);
-    if (takeChoice(game, {"t", "n"}) == "n") {
+    if (readChoice(game, {"t", "n"}) == "n") {
         writeLines(console, text::declineTrade);
         return;
     }
