@@ -215,7 +215,21 @@ TEST(SaveFile, LoadsDamagedFilesAsFarAsTheyCanBeRead) {
         {"number too small for 32 bits", midGameFileWith(6, "-2147483649"), 6},
         {"endless digits", midGameFileWith(1, std::string(100000, '9')), 1},
         {"binary bytes on line 2", midGameFileWith(1, std::string("\x01\xff\x80", 3)), 1},
-        {"NUL bytes in the location", midGameFileWith(13, std::string("se\0cu", 5)), 16},
+        // A name with a byte the game never saves is damage, and could act on the terminal.
+        {"NUL bytes in the location", midGameFileWith(13, std::string("se\0cu", 5)), 13},
+        {"raw CSI and OSC bytes in item 1",
+         midGameFileWith(14,
+                         "Pass\x9b"
+                         "2J\x9d"),
+         14},
+        {"UTF-8 CSI in the primary weapon",
+         midGameFileWith(11,
+                         "Rifle\xc2\x9b"
+                         "31m"),
+         11},
+        {"escape in the secondary weapon", midGameFileWith(12, "\x1b[2J"), 12},
+        {"DEL in item 2", midGameFileWith(15, "Card\x7f"), 15},
+        {"a letter beyond ASCII in item 2", midGameFileWith(15, "caf\xc3\xa9"), 15},
         {"enormous location line", midGameFileWith(13, enormous), 16},
     };
     const GameState saved = midGame();

@@ -60,7 +60,7 @@ struct ColorCase {
     const char* name;
     TerminalOptions::Colors colors;
     bool onTerminal;
-    std::string_view expected;  // for a heading, a clear and a line in normal colour
+    std::string_view expected;  // for a heading, a clear and a line in normal colour, then the end
 };
 
 void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
@@ -88,10 +88,10 @@ TEST_P(Colors, AreWrittenByThePolicyAndClearsByTheOutput) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Policies, Colors, ::testing::Values(
-    ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n"},
+    ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n\x1b[0m"},
     ColorCase{"AutoOnAPipe", TerminalOptions::Colors::whenTerminal, false, "\fx\n"},
     ColorCase{"NeverOnATerminal", TerminalOptions::Colors::never, true, "\x1b[2J\x1b[Hx\r\n"},
-    ColorCase{"AlwaysOnAPipe", TerminalOptions::Colors::always, false, "\x1b[37;44m\f\x1b[34;40mx\n"}),
+    ColorCase{"AlwaysOnAPipe", TerminalOptions::Colors::always, false, "\x1b[37;44m\f\x1b[34;40mx\n\x1b[0m"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

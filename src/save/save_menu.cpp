@@ -13,8 +13,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
-
 // The key "1" to "3" as the slot's number.
 int slotNumber(const std::string& key) { return key[0] - '0'; }
 std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }

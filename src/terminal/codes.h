@@ -4,6 +4,7 @@
 // Written:
 //   ESC [ fg ; bg m       colour of the text that follows (SGR), from an attribute byte
 //   ESC [ 2 J  ESC [ H    erase the display, cursor to the top-left corner
+//   ESC [ 0 m             the terminal's own colours again, as the last bytes of the game
 //   ESC [ n G             cursor to column n of its line, for the page's line editor
 //   ESC [ K               erase from the cursor to the end of the line
 // Read, each as one key press that sends no single character:
@@ -27,16 +28,23 @@ namespace vantrell {
 
 std::string sgrFor(Attribute attribute);
 
-// Game text with every control byte shown as '?': strings read from a save file reach the
-// screen too, and none of their bytes may act on the terminal.
+// Game text with every control shown as '?': strings read from a save file reach the screen
+// too, and none of their bytes may act on the terminal. Controls are the C0 bytes, DEL, and the
+// C1 controls, whether as raw bytes (an 8-bit terminal obeys 0x9B as ESC [) or as UTF-8
+// characters; any byte that is not part of a whole UTF-8 character counts as one too.
 std::string printableText(std::string_view text);
-// Whether `text` has no control byte and can be shown as it is.
+// Whether `text` has no control and can be shown as it is.
 bool isPrintable(std::string_view text);
+
+// Whether a terminal of type `term` (the value of TERM, or null when unset) takes escape
+// sequences: "dumb" and an unset TERM are written to as a pipe is.
+bool takesEscapes(const char* term);
 
 // `sequence` marked for a line editor's prompt as taking no room on the screen.
 std::string hiddenInPrompt(std::string_view sequence);
 
 inline constexpr std::string_view clearSequence = "\x1b[2J\x1b[H";
+inline constexpr std::string_view resetSequence = "\x1b[0m";
 inline constexpr std::string_view eraseToLineEnd = "\x1b[K";
 // `column` counts from 0, the terminal from 1.
 std::string columnSequence(std::size_t column);

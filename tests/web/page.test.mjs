@@ -170,3 +170,54 @@ test('where the browser refuses its storage, a save says it could not be made', 
   assert.ok((await denied.screen()).includes('Slot 1 is empty.'));
   await context.close();
 });
+
+test('where the browser\'s storage is full, a save says so and the slot keeps the save before it', async () => {
+  const context = await browser.createBrowserContext();
+  const full = await context.newPage();
+  const player = await Player.on(full);
+  await full.goto(url);
+  assert.equal(await player.startNewGame(), 'line');
+  await player.typeLine('location');
+  await player.waiting();
+  const hallway = (await player.screen()).filter(row => row !== '').slice(0, -1);
+  await player.typeLine('save');
+  await player.waiting();
+  await player.typeChar('2');
+  await player.waiting();
+  assert.ok((await player.screen()).includes('Saved.'));
+
+  await player.typeLine('action');
+  await player.waiting();
+  await player.typeLine('door');
+  assert.equal(await player.waiting(), 'key');
+  await full.evaluate(() => {
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  await player.typeChar(' ');
+  await player.waiting();
+  await player.typeLine('save');
+  await player.waiting();
+  await player.typeChar('2');
+  await player.waiting();
+  assert.ok((await player.screen()).includes('The game could not be saved. Slot 2 is unchanged.'));
+
+  // Unchanged in the page as in storage.
+  for (const reload of [false, true]) {
+    if (reload) await full.reload();
+    else {
+      await player.typeLine('quit');
+      await player.waitForText('5. Quit');
+    }
+    await player.waiting();
+    await player.typeChar('2');
+    await player.waiting();
+    await player.typeChar('2');
+    assert.equal(await player.waiting(), 'line');
+    const rows = await player.screen();
+    for (const line of hallway) assert.ok(rows.includes(line), `${reload ? 'after a reload' : 'in the page'}: ${line}`);
+    if (!reload) await player.typeLine('quit');
+  }
+  await context.close();
+});
