@@ -238,7 +238,9 @@ TEST(SaveFile, LoadsDamagedFilesAsFarAsTheyCanBeRead) {
         const auto start = std::chrono::steady_clock::now();
         GameState state;  // a fresh game, as the load menu starts from
         readSave(damaged.contents, state);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // Linear reading takes about a second here even under the sanitizers on a loaded
+        // machine; reading that went quadratic on a 4 MB line would take hours.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
         const GameState fresh;
         for (std::size_t i = 0; i < integerFields.size(); ++i) {
