@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "save/disk_slot_store.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/game_end.h"
+#include "save/disk_slot_store.h"
+#include "save/save_menu.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
 #include "terminal/terminal_console.h"
@@ -34,11 +37,38 @@ int refuse(const std::string& why) {
 
 TerminalOptions::Colors colorsFor(ColorWhen when) {
     switch (when) {
-        case ColorWhen::always: return TerminalOptions::Colors::always;
-        case ColorWhen::never: return TerminalOptions::Colors::never;
-        case ColorWhen::automatic: break;
+        case ColorWhen::always:
+            return TerminalOptions::Colors::always;
+        case ColorWhen::never:
+            return TerminalOptions::Colors::never;
+        case ColorWhen::automatic:
+            break;
     }
     return TerminalOptions::Colors::whenTerminal;
+}
+
+int play(const TerminalOptions& terminal, const Options& options) {
+    // The console restores the terminal when it goes out of scope, on every way out.
+    TerminalConsole console(0, 1, terminal);  // standard input and output
+    SystemClock clock;
+    DiskSlotStore slots;
+    slots.removeAbandonedTemporaries(slotFiles);
+    Game game(console, clock, slots);
+    console.switchToFullScreen();
+    int status = 0;
+    try {
+        mainMenu(game, options.loadSlot);
+    } catch (const ProgramExit& exit) {
+        status = exit.status;
+    }
+    console.finish();
+    return status;
+}
+
+// After the console has put the terminal back, so the line stands on a line of its own.
+int fail(const char* what) {
+    std::fprintf(stderr, "vantrell: %s\n", what);
+    return 1;
 }
 
 }  // namespace
@@ -49,29 +79,33 @@ int main(int argc, char** argv) {
     const char* noColor = std::getenv("NO_COLOR");
     const Options options = parseOptions(arguments, noColor != nullptr ? noColor : "");
     switch (options.action) {
-        case Options::Action::help: return answer(helpText);
-        case Options::Action::version: return answer(versionText);
-        case Options::Action::refuse: return refuse(options.error);
-        case Options::Action::play: break;
+        case Options::Action::help:
+            return answer(helpText);
+        case Options::Action::version:
+            return answer(versionText);
+        case Options::Action::refuse:
+            return refuse(options.error);
+        case Options::Action::play:
+            break;
     }
     TerminalOptions terminal{.colors = colorsFor(options.color)};
     if (options.transcript) {
         terminal.transcript = TerminalConsole::openTranscript(*options.transcript);
         if (terminal.transcript < 0) {
-            std::fprintf(stderr, "vantrell: cannot write the transcript '%s': %s\n", options.transcript->c_str(),
-                         std::strerror(errno));
+            std::fprintf(stderr, "vantrell: cannot write the transcript '%s': %s\n",
+                         options.transcript->c_str(), std::strerror(errno));
             return 2;
         }
     }
     try {
-        // The console restores the terminal when it goes out of scope, on every way out.
-        TerminalConsole console(0, 1, terminal);  // standard input and output
-        SystemClock clock;
-        DiskSlotStore slots;
-        Game game(console, clock, slots);
-        console.switchToFullScreen();
-        mainMenu(game, options.loadSlot);
+        return play(terminal, options);
     } catch (const ProgramExit& exit) {
         return exit.status;
+    } catch (const std::bad_alloc&) {
+        return fail("out of memory");
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    } catch (...) {
+        return fail("stopped by an unexpected error");
     }
 }

@@ -7,6 +7,7 @@
 #include "interaction/examine_rules.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
+#include "world/movement.h"
 
 namespace vantrell::testing {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"bathroom", "urinal", {"   You relieve yourself."}},
         ReplyCase{"bathroom", "stall", {"   You relieve yourself."}},
         ReplyCase{"bathroom", "toliet", {"   You relieve yourself."}},
-        ReplyCase{"bathroom", "toilet", cannot}, ReplyCase{"RACa", "clerk", cannot},
+        ReplyCase{"bathroom", "toilet", {"   You relieve yourself."}}, ReplyCase{"RACa", "clerk", cannot},
         // The officers' word at a place without an officer ends in silence, and so does
         // the blockade once its guard is gone; before any place that answers every word.
         ReplyCase{"hall", "guard", silence}, ReplyCase{"wasteopen", "officer", silence},
@@ -152,17 +153,20 @@ TEST(RuleTables, EveryRowNamesKnownPlacesAndDoesSomething) {
     }
 }
 
-TEST_F(Action, TheBlockadeGuardIsSilentOnceGone) {
-    game.state.guard = 0;
-    EXPECT_EQ(act("blockade", "guard"), returned);
-    EXPECT_TRUE(screen().empty());
+// A guard the description no longer shows answers as an unknown word does.
+TEST_F(Action, AGuardWhoIsGoneIsAnUnknownWord) {
+    for (const char* where : {"blockade", "recroom"}) {
+        game.state.guard = 0;
+        EXPECT_EQ(act(where, "guard"), returned);
+        EXPECT_EQ(screen(), cannot) << where;
+        EXPECT_EQ(game.state.secondaryWeapon, "none");
+    }
 }
 
 TEST_F(Action, ObjectPromptTakesOneWordAndClears) {
     EXPECT_EQ(act("recroom", "weights and more"), returned);
     EXPECT_EQ(console.screens().at(0).texts(), Lines{"Object: weights and more"});
     EXPECT_EQ(game.state.objectName, "weights");
-    EXPECT_EQ(game.state.menuActive, 1);
 }
 
 // The phone: one call, four answers, chosen by where the player is and by the alarm.
@@ -263,23 +267,25 @@ TEST_F(Action, AlarmIsSwitchedOffWhateverItWas) {
     }
 }
 
-TEST_F(Action, TheGuardIsKnockedOutEveryTime) {
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(act("recroom", "guard"), returned);
-        const Lines shown = screen();
-        ASSERT_EQ(shown.size(), 5u);
-        EXPECT_EQ(shown[3], "");
-        EXPECT_EQ(shown[4], "You gain a 9mm Pistol.");
-        EXPECT_EQ(console.screen().lines[4].spans.at(0).color, color::highlight);
-        EXPECT_EQ(console.color(), color::normal);
-        EXPECT_EQ(game.state.secondaryWeapon, "9mm");
-        // The weapon table loads the one clip into the empty pistol; the second time the
-        // pistol is loaded already and the clip stays spare.
-        EXPECT_EQ(game.state.secondaryWeaponName, "9mm Pistol");
-        EXPECT_EQ(game.state.secondaryAmmo, 17);
-        EXPECT_EQ(game.state.secondaryClips, round);
-        EXPECT_EQ(game.state.guard, 0);
-    }
+// Once down he is gone from the room's description, and from its words.
+TEST_F(Action, TheGuardIsKnockedOutOnce) {
+    EXPECT_EQ(act("recroom", "guard"), returned);
+    const Lines shown = screen();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[3], "");
+    EXPECT_EQ(shown[4], "You gain a 9mm Pistol.");
+    EXPECT_EQ(console.screen().lines[4].spans.at(0).color, color::highlight);
+    EXPECT_EQ(console.color(), color::normal);
+    EXPECT_EQ(game.state.secondaryWeapon, "9mm");
+    // The weapon table loads the one clip into the empty pistol.
+    EXPECT_EQ(game.state.secondaryWeaponName, "9mm Pistol");
+    EXPECT_EQ(game.state.secondaryAmmo, 17);
+    EXPECT_EQ(game.state.secondaryClips, 0);
+    EXPECT_EQ(game.state.guard, 0);
+
+    EXPECT_EQ(act("recroom", "guard"), returned);
+    EXPECT_EQ(screen(), cannot);
+    EXPECT_EQ(game.state.secondaryClips, 0);
 }
 
 TEST_F(Action, LaddersBetweenSubwayAndSewer) {
@@ -288,7 +294,7 @@ TEST_F(Action, LaddersBetweenSubwayAndSewer) {
     EXPECT_EQ(shown(0)[0], "You descend the ladder into the sewer.");
     EXPECT_EQ(game.state.location, "sewerea");
     EXPECT_EQ(act("sewerec", "ladder"), returned);
-    EXPECT_EQ(shown(0)[0], "You acsend the ladder.");
+    EXPECT_EQ(shown(0)[0], "You ascend the ladder.");
     EXPECT_EQ(game.state.location, "shallb");
 }
 
@@ -310,7 +316,7 @@ TEST_P(ActionHatch, CodeOpensItOnlyWhileTheKeypadWorks) {
     press(" ");
     EXPECT_EQ(act("sewerexit", "ladder", c.code), returned);
     EXPECT_EQ(game.state.location, c.locationAfter);
-    const std::string climb = "   You climb up the ladder and reach a hatch. Next to the hatch is keypad.";
+    const std::string climb = "   You climb up the ladder and reach a hatch. Next to the hatch is a keypad.";
     if (c.asksForCode) {
         EXPECT_EQ(shown(0), (Lines{climb, "Password: " + std::string(c.code)}));
         EXPECT_EQ(shown(1).size(), 3u);  // two lines and the pause
@@ -352,9 +358,8 @@ TEST_F(Action, TheBumTakesAKickOrABullet) {
     press("Kxk");  // a capital letter is no choice
     EXPECT_EQ(act("bumrb", "bum"), returned);
     EXPECT_EQ(shown(0), (Lines{"Kick or Shoot?"}));
-    EXPECT_EQ(screen(), Lines{"You kick him in side and he screams out in pain."});
+    EXPECT_EQ(screen(), Lines{"You kick him in the side and he screams out in pain."});
     EXPECT_EQ(game.state.command, "k");
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(game.state.civ, 1);
 
     press("s");
@@ -428,7 +433,7 @@ TEST_F(Action, TheGirlCannotBeHit) {
 TEST_F(Action, TheGuyWarnsOnceThenEndsTheProgram) {
     game.state.guard = 1;
     EXPECT_EQ(act("wasteopen", "guy"), returned);
-    EXPECT_EQ(screen(), Lines{"   Before you can do anything he say, 'Don't even think about it.'"});
+    EXPECT_EQ(screen(), Lines{"   Before you can do anything he says, 'Don't even think about it.'"});
     EXPECT_EQ(game.state.guard, 0);
 
     press(" ");
@@ -453,8 +458,27 @@ TEST_F(Action, EachGrenadeBlastsTheRubble) {
     EXPECT_EQ(screen(), cannot);
     EXPECT_EQ(game.state.grenades, 0);
     EXPECT_EQ(game.state.civ, 1);
+}
+
+// While a grenade is left the rubble is too heavy to move; with none, the player digs through.
+TEST_F(Action, TheRubbleGivesWayToBareHandsOnlyWithNoGrenadeLeft) {
+    game.state.civ = 1;
+    game.state.grenades = 1;
     EXPECT_EQ(act("srubblea", "rubble"), returned);
     EXPECT_EQ(screen().size(), 2u);
+    EXPECT_EQ(game.state.civ, 1);
+
+    game.state.grenades = 0;
+    EXPECT_EQ(act("srubblea", "rubble"), returned);
+    ASSERT_EQ(screen().size(), 3u);
+    EXPECT_TRUE(screen()[2].ends_with("You can move forward or back.")) << screen()[2];
+    EXPECT_EQ(game.state.civ, 0);
+    expectFitsConsole();
+
+    game.state.location = "srubblea";
+    game.state.command = "forward";
+    EXPECT_EQ(play([&] { move(game); }), returned);
+    EXPECT_EQ(game.state.location, "sconnect");
 }
 
 TEST_F(Action, TheSwitchDropsThePlayerBackAtTheMarkings) {
@@ -519,7 +543,6 @@ TEST_P(ActionElevator, BothWaysOutEndInTheSubway) {
     EXPECT_EQ(game.state.secondaryAmmo, c.secondaryAmmo);
     EXPECT_EQ(game.state.medHypos, c.medHypos);
     EXPECT_EQ(game.state.guard, 1);
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(console.color(), color::normal);
     expectFitsConsole();
 }
@@ -559,9 +582,9 @@ TEST_F(Action, TheBlockadeGuardsRationsUnlessTheKeyIsCarried) {
         EXPECT_EQ(game.state.item1, key ? "Key" : "Rations");
         EXPECT_EQ(screen(), key ? Lines{} : Lines{"You gain Rations."});
     }
-    // Gone: the officers' rule answers, with nothing.
+    // Gone: no one to raise a weapon at.
     EXPECT_EQ(act("blockade", "guard"), returned);
-    EXPECT_TRUE(screen().empty());
+    EXPECT_EQ(screen(), cannot);
 }
 
 TEST_F(Action, ResistingAtTheQueueMeansTwoFightsAndThePass) {
@@ -579,7 +602,8 @@ TEST_F(Action, ResistingAtTheQueueMeansTwoFightsAndThePass) {
     EXPECT_EQ(end.back(), "You gain a PSC Pass.");
     EXPECT_EQ(game.state.item2, "PSC-Pass");
     EXPECT_EQ(game.state.grenades, 0);
-    EXPECT_TRUE(wrote("  Another guard comes out of the door on your right."));
+    // From the restroom's side of the hall the unmarked door is ahead.
+    EXPECT_TRUE(wrote("  Another guard comes out of the door in front of you."));
 }
 
 TEST_F(Action, TheOfficersFallAndTheRoadOpens) {

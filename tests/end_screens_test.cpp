@@ -75,7 +75,7 @@ TEST_F(EndScreens, HelpAndCreditsPagesKeepTheirLayout) {
     EXPECT_EQ(screens[1].lines[3].text(), "help      = Displays this menu");
     EXPECT_EQ(screens[1].lines[14].text(), "quit      = Exits to the menu");
     EXPECT_EQ(screens[2].lines[6].text(), "1. Fire Primary Weapon     6. Reload Primary Weapon");
-    const char* labels[] = {"Lead Designer:", "Story:", "Programing:", "Savegame Encoder:", "Testing:", "", "", ""};
+    const char* labels[] = {"Lead Designer:", "Story:", "Programming:", "Savegame Encoder:", "Testing:", "", "", ""};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         const std::string row = screens[3].lines[3 + i].text();
         ASSERT_GT(row.size(), 18u);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(CarriedItems, Examine, ::testing::Values(
     ExamineCase{"wastemil", "lighter", [](GameState& s) { s.item1 = "Lighter"; }, {"It is a sturdy metal lighter."}},
     ExamineCase{"wastemil", "lighter", [](GameState& s) { s.item1 = "Rations"; }, nothing},
     ExamineCase{"telephonea", "phone", [](GameState& s) { s.item2 = "Phone"; },
-                {"It is a cell-phone with one number programed in."}},
+                {"It is a cell-phone with one number programmed in."}},
     ExamineCase{"telephonea", "phone", nullptr, nothing}));
 
 INSTANTIATE_TEST_SUITE_P(Doors, Examine, ::testing::Values(
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Doors, Examine, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(SwitchingObjects, Examine, ::testing::Values(
     ExamineCase{"security", "alarm", nullptr, {"The alarm is active."}},
-    ExamineCase{"security", "alarm", [](GameState& s) { s.alarm = 0; }, {"The alarm is disabled"}},
-    ExamineCase{"security", "alarm", [](GameState& s) { s.alarm = 3; }, {"The alarm is disabled"}},
+    ExamineCase{"security", "alarm", [](GameState& s) { s.alarm = 0; }, {"The alarm is disabled."}},
+    ExamineCase{"security", "alarm", [](GameState& s) { s.alarm = 3; }, {"The alarm is disabled."}},
     ExamineCase{"hall", "alarm", nullptr, nothing},
     ExamineCase{"recroom", "guard", nullptr, {"The guard is fully focused on the TV. You notice he has a gun."}},
     ExamineCase{"recroom", "guard", [](GameState& s) { s.guard = 0; }, nothing},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(SwitchingObjects, Examine, ::testing::Values(
     ExamineCase{"surfacea", "corpse", [](GameState& s) { s.armor = 25; }, {"It appears to have been here for a while."}},
     ExamineCase{"surfacea", "corpse", [](GameState& s) { s.primaryWeapon = "Minigun"; },
                 {"It is wearing a badly damaged Kevlar vest and gripping an assault rifle."}},
-    ExamineCase{"surfaceb", "rifle", nullptr, {"It is an semi-auto AK-74 assualt rife"}},
+    ExamineCase{"surfaceb", "rifle", nullptr, {"It is a semi-auto AK-74 assault rifle."}},
     ExamineCase{"surfaceb", "rifle", [](GameState& s) { s.primaryWeapon = "AK"; }, nothing}));
 
 INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"recroom", "TV", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"recroom", "Tv", nullptr, nothing},
     ExamineCase{"sewerec", "ladder", nullptr, {"It is a rusty, but sturdy ladder."}},
-    ExamineCase{"sewerexit", "ladder", nullptr, {"It it a strong ladder made of steel attached to the wall."}},
+    ExamineCase{"sewerexit", "ladder", nullptr, {"It is a strong ladder made of steel attached to the wall."}},
     ExamineCase{"sewer2b", "ladder", nullptr, {"It is a steel ladder."}},
     ExamineCase{"deadend1", "markings", nullptr, {"The markings read: 869"}},
     ExamineCase{"sewerexit", "markings", nullptr, {"The markings read: 9f80 nJ"}},
@@ -113,9 +113,13 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"RACb", "people", nullptr, {"The line of people is long and full of sick and weak people."}},
     ExamineCase{"wastecapb", "shacks", nullptr,
                 {"They look sturdy and rather nice considering they are in a junk yard."}},
-    ExamineCase{"wastemil", "man", nullptr, {"He looks miltiary and is in fatigues."}},
+    ExamineCase{"wastemil", "man", nullptr, {"He looks military and is in fatigues."}},
     ExamineCase{"wasteopen", "man", nullptr, {"He looks lazy. He doesn't seem to have a care in the world."}},
     ExamineCase{"wasteintrod", "citizen", nullptr, {anyLine, anyLine}},
+    ExamineCase{"wasteintroa", "citizens", nullptr, {anyLine, anyLine}},
+    // Gone from the description, gone from examine: the sick man once the pass is taken.
+    ExamineCase{"bathroom", "person", nullptr, {"He is wearing a Zevavododer Erededid jumpsuit and has a PSC pass."}},
+    ExamineCase{"bathroom", "person", [](GameState& s) { s.item2 = "PSC-Pass"; }, nothing},
     ExamineCase{"neogenea", "computer", nullptr, {}},
     ExamineCase{"neogeneb", "desk", nullptr, {}},
     ExamineCase{"neogenea", "chair", nullptr, nothing},

@@ -111,7 +111,7 @@ public:
         line("");
     }
     void killed() {
-        line("You killed the " + name);
+        line("You killed the " + name + ".");
         line("");
     }
     void died() {
@@ -222,8 +222,10 @@ void clipsDropped(Script& x, int& clips, const char* which) {
     clips += n;
 }
 
+// An empty slot (no old name) is offered the weapon to take; a full one, to swap.
 void offer(Script& x, const std::string& oldName, const std::string& newName, const std::string& key) {
-    x.line("Swap " + oldName + " for a " + newName + "? (y/n)");
+    const std::string article = newName.starts_with('A') ? "an " : "a ";
+    x.line(oldName.empty() ? "Take the " + newName + "? (y/n)" : "Swap " + oldName + " for " + article + newName + "? (y/n)");
     x.key(key);
     x.clear();
 }
@@ -237,12 +239,11 @@ void killedByGrenade(Script& x) {
 }
 
 // The guard's pistol accepted: one full clip, no spare, then the clips he may leave for it.
-void tookPistol(Script& x, const std::string& oldKey) {
+void tookPistol(Script& x) {
     x.gain("You gain a 9mm Pistol.");
     x.state.secondaryWeapon = "9mm";
     x.state.secondaryAmmo = 17;
     x.state.secondaryClips = 0;
-    x.state.scratchText = oldKey;
     clipsDropped(x, x.state.secondaryClips, "secondary");
 }
 
@@ -460,7 +461,7 @@ const Scenario scenarios[] = {
      [](Script& x) {
          killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "y");
-         tookPistol(x, "Magnum");
+         tookPistol(x);
          x.won();
      }},
     {"TheGuardsPistolDeclinedWithN", "guard",
@@ -468,7 +469,6 @@ const Scenario scenarios[] = {
      [](Script& x) {
          killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "n");
-         x.state.scratchText = "Magnum";
          x.won();  // no pistol clips for a pistol left behind
      }},
     {"TheGuardsPistolDeclinedWithCapitalY", "guard",
@@ -476,7 +476,6 @@ const Scenario scenarios[] = {
      [](Script& x) {
          killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "Y");
-         x.state.scratchText = "Magnum";
          x.won();
      }},
     {"TheGuardsPistolDeclinedWithAnArrowKey", "guard",
@@ -484,28 +483,26 @@ const Scenario scenarios[] = {
      [](Script& x) {
          killedByGrenade(x);
          offer(x, ".50cal Magnum", "9mm Pistol", "");
-         x.state.scratchText = "Magnum";
          x.won();
      }},
-    {"AnEmptySlotNeverArmedIsOfferedUnderAnEmptyName", "guard",
+    {"AnEmptySlotIsOfferedTheWeaponToTake", "guard",
      [](Game& g) { g.state.grenades = 1; },
      [](Script& x) {
          killedByGrenade(x);
          offer(x, "", "9mm Pistol", "y");
-         tookPistol(x, "none");
+         tookPistol(x);
          x.won();
      }},
     {"AnOfficersRifleTakenBringsRifleClipsAndAHypo", "PSC Officer",
      [](Game& g) { g.state.grenades = 1; g.state.primaryWeaponName = "Laser Rifle"; },
      [](Script& x) {
          killedByGrenade(x);
-         offer(x, "Laser Rifle", "AK-74", "y");
-         x.gain("You gain a AK-74.");
+         offer(x, "", "AK-74", "y");  // the name the slot last had is not shown
+         x.gain("You gain an AK-74.");
          x.state.primaryWeapon = "AK";
          x.state.primaryAmmo = 30;
          x.state.primaryClips = 0;
          x.state.primaryWeaponName = "AK-74";
-         x.state.scratchText = "none";
          clipsDropped(x, x.state.primaryClips, "primary");
          x.require(x.from(0, 1) == 1);
          x.gain("You gain a Med-Hypo.");
@@ -634,7 +631,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     EXPECT_EQ(play([&] { result = fight(game, "Guard"); }), returned);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(fightLines(console),
-              (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard", "", pausePrompt, "~"}));
+              (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard.", "", pausePrompt, "~"}));
 
     // A won guard fight leaves the guard's loot rules behind for the next unknown name.
     game.state.secondaryWeapon = "9mm";
@@ -658,6 +655,47 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(fightLines(console), x.lines);
     EXPECT_EQ(game.state.secondaryClips, clipsBefore + n);
+}
+
+// A declined weapon leaves the empty slot empty in name too: the next offer reads the same.
+TEST_F(Fight, AnOfferDeclinedIsMadeAgainInTheSameWords) {
+    for (int fightNumber = 0; fightNumber < 2; ++fightNumber) {
+        console.forget();
+        game.state.grenades = 1;
+        press("42n ");
+        EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
+        const auto& screens = console.screens();
+        const Lines won = screens.at(screens.size() - 3).texts();
+        ASSERT_EQ(won.size(), 4u);
+        EXPECT_EQ(won[3], "Take the 9mm Pistol? (y/n)");
+        EXPECT_EQ(game.state.secondaryWeapon, "none");
+        EXPECT_EQ(game.state.secondaryWeaponName, "");
+    }
+}
+
+// Keys pressed ahead during a fight are dropped (on a terminal; the scripted console only
+// records where) before the first line of either ending, and again before an offer.
+TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
+    game.state.grenades = 1;
+    press("42n ");
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
+    const auto& screens = console.screens();
+    const ScriptedConsole::Screen& won = screens.at(screens.size() - 3);
+    ASSERT_EQ(won.texts().size(), 4u);
+    EXPECT_EQ(won.texts()[1], "You killed the guard.");
+    EXPECT_EQ(won.typeAheadDrops, (std::vector<std::size_t>{1, 3}));
+
+    console.forget();
+    game.state.health = 1;
+    game.state.secondaryWeapon = "9mm";
+    game.state.secondaryAmmo = 17;
+    clock.set(3);
+    console.pressKeys(std::string(200, '3'));
+    play([&] { fight(game, "guard"); });
+    const ScriptedConsole::Screen& lost = console.screen();
+    ASSERT_FALSE(lost.lines.empty());
+    EXPECT_EQ(lost.texts().back(), "You have been killed.");
+    EXPECT_EQ(lost.typeAheadDrops, (std::vector<std::size_t>{lost.lines.size() - 1}));
 }
 
 TEST_F(Fight, TwoFightsStartedInTheSameSecondDrawTheSameNumbers) {

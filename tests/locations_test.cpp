@@ -214,21 +214,21 @@ TEST_F(Locations, FixedWordsStandExactly) {
     const Flags alarmOff{.alarm = 0};
     const Flags noAlarm{.alarm = 3};
     const Flags bothGone{.guard = 0, .alarm = 0};
-    const std::string visitor = " Some one comes out of the unmarked door and enters the bathroom.";
+    const std::string visitor = " Someone comes out of the unmarked door and enters the bathroom.";
     // clang-format off
     const std::vector<Case> cases{
         {"sintersectb", {}, 0, whole, "   You step into the light. You can move forward or to your left."},
         {"sintersectc", {}, 0, whole, "   You step into the light. You can move forward or to your right."},
         {"sewer2b", {}, 0, whole, "   In front of you is a ladder. You can move right or back."},
-        {"sewer2c", {}, 0, whole, "   In front of you is a ladder. you can move left or back."},
-        {"s3", {}, 0, whole, "   The sewer dead ends, there is no openings or anything. You can move back."},
+        {"sewer2c", {}, 0, whole, "   In front of you is a ladder. You can move left or back."},
+        {"s3", {}, 0, whole, "   The sewer dead-ends; there are no openings or anything. You can move back."},
         {"s5", {}, 0, whole, "   A large grate is in front of you. You can move back."},
         {"s8c", {}, 0, whole, "   A path intersects on your right. You can move forwards, right, or back."},
         {"s11b", {}, 0, whole, "   A path intersects on your left. You can move forward, left, or back."},
         {"s11c", {}, 0, whole, "   A new path starts on your right. You can move forward, right, or back."},
-        {"s12a", {}, 0, whole, "   The path turns on you right. You can move right or back."},
+        {"s12a", {}, 0, whole, "   The path turns on your right. You can move right or back."},
         {"s12b", {}, 0, whole, "   The path turns on your left. You can move left or back."},
-        {"s19a", {}, 0, whole, "   You come to an itersection in the sewer. You can move left, right, or back."},
+        {"s19a", {}, 0, whole, "   You come to an intersection in the sewer. You can move left, right, or back."},
         {"s19b", {}, 0, whole, "   A path intersects on your right. You can move forward, right, or back."},
         {"s19c", {}, 0, whole, "   A path converges on your left. You can move forward, left, or back."},
         {"s20a", {}, 0, whole, "   The path turns to your left. You can move left or backwards."},
@@ -238,7 +238,7 @@ TEST_F(Locations, FixedWordsStandExactly) {
         {"surfacea", {}, -1, ending, "You can move forward."},
         {"surfaceb", {}, -1, ending, "You can move back."},
         {"deadend2", {}, -1, ending, "You hear a screech."},
-        {"neogeneb", {}, -1, ending, "You can move back"},  // no full stop
+        {"neogeneb", {}, -1, whole, "You can move back."},
 
         {"recroom", alarmOff, 0, opening, "   You enter"},
         {"recroom", alarmOff, 2, ending, "guard in the"},
@@ -252,7 +252,7 @@ TEST_F(Locations, FixedWordsStandExactly) {
 
         {"bumra", {}, 2, ending, " A bum staggers"},
         {"bumrb", {}, 2, ending, " A bum staggers"},
-        {"blockade", {}, 2, ending, "graffiti. There is a well equiped guard patrolling the area."},
+        {"blockade", {}, 2, ending, "graffiti. There is a well-equipped guard patrolling the area."},
         {"blockade", guardGone, 2, ending, "graffiti."},
         {"RACa", {}, 3, whole, "door." + visitor},
         {"RACa", passHeld, 3, whole, "door."},

@@ -35,6 +35,7 @@ public:
     void clearScreen() override {}
     void pauseAndClear() override { readKey(); }
     void switchToFullScreen() override {}
+    void dropTypeAhead() override {}
     void writeText(std::string_view) override {}
     void writeLine(std::string_view) override {}
     void readWord(std::string& target) override { target = "quit"; }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,11 +13,11 @@
 #include <iterator>
 #include <set>
 
+#include "core/game.h"
+#include "fixed_clock.h"
 #include "save/disk_slot_store.h"
 #include "save/save_file.h"
 #include "save/save_menu.h"
-#include "core/game.h"
-#include "fixed_clock.h"
 #include "scripted_console.h"
 
 namespace vantrell::testing {
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Step { none, create, write, writeAfterPart, fsync, close, rename, openForRead, read };
+enum class Step { none, create, chmod, write, writeAfterPart, fsync, close, rename, openForRead, read };
 
 // The real calls, except one step that fails as a full or broken disk would.
 class FaultyCalls final : public FileCalls {
@@ -51,6 +52,10 @@ public:
             return FileCalls::write(fd, buffer, count / 2);
         }
         return FileCalls::write(fd, buffer, count);
+    }
+    int fchmod(int fd, mode_t mode) override {
+        if (failing == Step::chmod) return fault(EPERM);
+        return FileCalls::fchmod(fd, mode);
     }
     int fsync(int fd) override {
         if (failing == Step::fsync) return fault(EIO);
@@ -115,8 +120,8 @@ TEST_F(DiskSlots, WritesReadsAndReplacesASlotLeavingNothingElse) {
 
 TEST_F(DiskSlots, AFailureAtAnyStepLeavesTheOldSaveByteForByte) {
     const std::string old = writeSave(GameState{});
-    for (Step step :
-         {Step::create, Step::write, Step::writeAfterPart, Step::fsync, Step::close, Step::rename}) {
+    for (Step step : {Step::create, Step::chmod, Step::write, Step::writeAfterPart, Step::fsync, Step::close,
+                      Step::rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         put("vantrell.s2", old);
         calls.failing = step;
@@ -167,6 +172,82 @@ TEST_F(DiskSlots, ReadsNoMoreThanItsLimitOfAnEnormousFile) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->size(), DiskSlotStore::readLimit);
     EXPECT_EQ(read->front(), 'a');
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST_F(DiskSlots, AReplacedSlotKeepsItsModeAndANewOneGetsTheUsual) {
+    for (mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        put("vantrell.s1", "old\n");
+        ASSERT_EQ(::chmod((directory / "vantrell.s1").c_str(), mode), 0);
+        ASSERT_TRUE(store.write("vantrell.s1", "new\n"));
+        EXPECT_EQ(modeOf(directory / "vantrell.s1"), mode);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(store.write("vantrell.s2", "new\n"));
+    EXPECT_EQ(modeOf(directory / "vantrell.s2"), 0666 & ~mask);
+}
+
+// Even for root, whom permissions do not stop: a file with no write permission is read-only.
+TEST_F(DiskSlots, AReadOnlySlotIsNotReplaced) {
+    put("vantrell.s1", "old\n");
+    ASSERT_EQ(::chmod((directory / "vantrell.s1").c_str(), 0444), 0);
+    EXPECT_FALSE(store.write("vantrell.s1", "new\n"));
+    EXPECT_EQ(contentsOf("vantrell.s1"), "old\n");
+    EXPECT_EQ(modeOf(directory / "vantrell.s1"), 0444u);
+    EXPECT_EQ(names(), std::set<std::string>{"vantrell.s1"});
+}
+
+TEST_F(DiskSlots, ASymlinkedSlotIsSavedThroughToItsTarget) {
+    fs::create_directory(directory / "saves");
+    put("saves/real.s1", "old\n");
+    ::chmod((directory / "saves/real.s1").c_str(), 0600);
+    fs::create_symlink("saves/real.s1", directory / "vantrell.s1");
+    // A link to a link, and one to a file not made yet.
+    fs::create_symlink("vantrell.s1", directory / "vantrell.s2");
+    fs::create_symlink(directory / "saves/new.s3", directory / "vantrell.s3");
+
+    ASSERT_TRUE(store.write("vantrell.s2", "through two links\n"));
+    ASSERT_TRUE(store.write("vantrell.s3", "made at the target\n"));
+    EXPECT_TRUE(fs::is_symlink(directory / "vantrell.s1"));
+    EXPECT_TRUE(fs::is_symlink(directory / "vantrell.s2"));
+    EXPECT_TRUE(fs::is_symlink(directory / "vantrell.s3"));
+    EXPECT_EQ(contentsOf("saves/real.s1"), "through two links\n");
+    EXPECT_EQ(modeOf(directory / "saves/real.s1"), 0600u);
+    EXPECT_EQ(contentsOf("saves/new.s3"), "made at the target\n");
+    EXPECT_EQ(store.read("vantrell.s2"), "through two links\n");
+    std::set<std::string> saves;
+    for (const auto& entry : fs::directory_iterator(directory / "saves"))
+        saves.insert(entry.path().filename());
+    EXPECT_EQ(saves, (std::set<std::string>{"real.s1", "new.s3"})) << "a temporary file left at the target";
+
+    fs::remove(directory / "vantrell.s3");
+    fs::create_symlink("vantrell.s3", directory / "vantrell.s3");
+    EXPECT_FALSE(store.write("vantrell.s3", "x")) << "a link to itself";
+}
+
+// Temporaries of killed games are gone at the next start; a running game's own stays.
+TEST_F(DiskSlots, TheStartRemovesTemporariesOfSavesThatCanNoLongerFinish) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead);
+    const std::string livePid = std::to_string(::getppid());
+    for (const std::string& name :
+         std::vector<std::string>{"vantrell.s1." + deadPid + ".0.tmp", "vantrell.s3." + deadPid + ".7.tmp",
+                                  "vantrell.s2." + livePid + ".0.tmp", "vantrell.s1", "vantrell.s1.tmp",
+                                  "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp"})
+        put(name, "x");
+    store.removeAbandonedTemporaries(slotFiles);
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"vantrell.s2." + livePid + ".0.tmp", "vantrell.s1", "vantrell.s1.tmp",
+                                     "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp"}));
 }
 
 // The menus on real files: the player is told the truth and the old save survives.

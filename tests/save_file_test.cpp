@@ -194,15 +194,6 @@ std::string midGameFileWith(std::size_t index, std::optional<std::string> text) 
     return out;
 }
 
-// A save file's strings reach the screen; a crafted one must not reach the terminal as a
-// control sequence.
-TEST(SaveFile, ShowsControlBytesInItsStringsAsQuestionMarks) {
-    const std::size_t item1Line = 14;
-    const GameState state = loaded(midGameFileWith(item1Line, scrambleText("\x1b]0;owned\x07Lighter\x7f")));
-    EXPECT_EQ(state.item1, "?]0;owned?Lighter?");
-    EXPECT_EQ(state.item2, "Phone");
-}
-
 struct DamagedFile {
     const char* what;
     std::string contents;
@@ -224,7 +215,21 @@ TEST(SaveFile, LoadsDamagedFilesAsFarAsTheyCanBeRead) {
         {"number too small for 32 bits", midGameFileWith(6, "-2147483649"), 6},
         {"endless digits", midGameFileWith(1, std::string(100000, '9')), 1},
         {"binary bytes on line 2", midGameFileWith(1, std::string("\x01\xff\x80", 3)), 1},
-        {"NUL bytes in the location", midGameFileWith(13, std::string("se\0cu", 5)), 16},
+        // A name with a byte the game never saves is damage, and could act on the terminal.
+        {"NUL bytes in the location", midGameFileWith(13, std::string("se\0cu", 5)), 13},
+        {"raw CSI and OSC bytes in item 1",
+         midGameFileWith(14,
+                         "Pass\x9b"
+                         "2J\x9d"),
+         14},
+        {"UTF-8 CSI in the primary weapon",
+         midGameFileWith(11,
+                         "Rifle\xc2\x9b"
+                         "31m"),
+         11},
+        {"escape in the secondary weapon", midGameFileWith(12, "\x1b[2J"), 12},
+        {"DEL in item 2", midGameFileWith(15, "Card\x7f"), 15},
+        {"a letter beyond ASCII in item 2", midGameFileWith(15, "caf\xc3\xa9"), 15},
         {"enormous location line", midGameFileWith(13, enormous), 16},
     };
     const GameState saved = midGame();
@@ -233,7 +238,9 @@ TEST(SaveFile, LoadsDamagedFilesAsFarAsTheyCanBeRead) {
         const auto start = std::chrono::steady_clock::now();
         GameState state;  // a fresh game, as the load menu starts from
         readSave(damaged.contents, state);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // Linear reading takes about a second here even under the sanitizers on a loaded
+        // machine; reading that went quadratic on a 4 MB line would take hours.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
         const GameState fresh;
         for (std::size_t i = 0; i < integerFields.size(); ++i) {

@@ -46,7 +46,6 @@ TEST_F(SaveMenus, SaveMenuShowsItsScreenIgnoresOtherKeysAndSaves) {
     EXPECT_EQ(heading[1].spans.at(0).color, color::heading);
     EXPECT_EQ(heading[3].spans.at(0).color, color::normal);
     EXPECT_EQ(screen(), std::vector<std::string>{"Saved."});
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(game.state.command, "3");
     EXPECT_EQ(slots.files, (std::map<std::string, std::string>{{"vantrell.s3", writeSave(game.state)}}));
 }
@@ -72,7 +71,6 @@ TEST_F(SaveMenus, CancelInTheSaveMenuDescribesThePlaceAndTouchesNoFile) {
     press("4");
     EXPECT_EQ(play([&] { saveMenu(game); }), returned);
     EXPECT_EQ(screen(), std::vector<std::string>{"In front of you is a door."});
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(slots.files, (std::map<std::string, std::string>{{"vantrell.s1", "old"}}));
 }
 
@@ -82,7 +80,6 @@ TEST_F(SaveMenus, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
     press("2");
     EXPECT_EQ(play([&] { saveMenu(game); }), returned);
     EXPECT_EQ(screen(), std::vector<std::string>{"The game could not be saved. Slot 2 is unchanged."});
-    EXPECT_EQ(game.state.menuActive, 0);
     EXPECT_EQ(slots.files.at("vantrell.s2"), "old");
 }
 
@@ -95,7 +92,6 @@ TEST_F(SaveMenus, LoadingBringsBackTheWholeGame) {
     press("3");
     EXPECT_EQ(play([&] { loadMenu(game); }), returned);
     EXPECT_EQ(screenBefore(1), menuScreen("Load Game"));
-    EXPECT_EQ(game.state.menuActive, 0);
     const GameState& s = game.state;
     EXPECT_EQ(s.location, saved.location);
     EXPECT_EQ(

@@ -55,14 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"RACa", "people", "none", {"They won't speak to you."}},
         ReplyCase{"RACb", "guard", "none", cannot},
         ReplyCase{"bathroom", "person", "none", {"He is too busy vomiting to talk."}},
+        ReplyCase{"bathroom", "person", "PSC-Pass", cannot},  // gone with his pass
         ReplyCase{"turnb", "officer", "PSC-Pass", {"   'Good day, citizen,' the officer says."}},
         ReplyCase{"guardroadb", "guard", "PSC-Pass", {"   'Carry on,' he says."}},
         ReplyCase{"wasteintroc", "citizen", "none", {"   'Hello,' you say, but you get no reply."}},
+        ReplyCase{"wasteintroa", "citizens", "none", {"   'Hello,' you say, but you get no reply."}},
         ReplyCase{"wastemil", "citizen", "none", cannot},
         ReplyCase{"wasteopen",
                   "guy",
                   "none",
-                  {"   'Can't you see I'm busy. At this rate I'll never finish,' he says."}},
+                  {"   'Can't you see I'm busy? At this rate I'll never finish,' he says."}},
         ReplyCase{"wasteopen", "guard", "none", cannot}, ReplyCase{"sconnect", "switch", "none", cannot}));
 
 TEST_F(Talk, OfficersTurnAPlayerWithoutAPassAway) {
@@ -83,9 +85,15 @@ TEST_F(Talk, TheRecreationRoomGuardIsFatal) {
     const Lines end = shown(0);
     ASSERT_EQ(end.size(), 7u + 4u);
     EXPECT_EQ(end[8], std::string(33, ' ') + "GAME OVER");
+
+    // Knocked out, he is gone from the room: no one to talk to.
+    game.state.guard = 0;
+    EXPECT_EQ(talkTo("recroom", "guard"), returned);
+    EXPECT_EQ(screen(), cannot);
 }
 
-// The blockade's guard shares his rations only after the bum has raised the flag.
+// The blockade's guard shares his rations only after the bum has raised the flag, and
+// never in place of the bum's key: the truth keeps it, as the lie does.
 struct GuardCase {
     const char* keys;
     const char* item1After;
@@ -108,12 +116,11 @@ TEST_P(TalkTruthOrLie, EitherAnswerLowersTheFlag) {
     EXPECT_EQ(game.state.item1, c.item1After);
     EXPECT_EQ(game.state.alarm, 0);
     EXPECT_EQ(game.state.guard, 1);
-    EXPECT_EQ(game.state.menuActive, 0);
     expectFitsConsole();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TalkTruthOrLie,
-                         ::testing::Values(GuardCase{"Txt", "Rations", 4}, GuardCase{"Ll", "Key", 4}));
+                         ::testing::Values(GuardCase{"Txt", "Key", 2}, GuardCase{"Ll", "Key", 4}));
 
 TEST_F(Talk, TheTruthIsTheBumsStory) {
     game.state.alarm = 3;
@@ -175,7 +182,7 @@ TEST_F(Talk, TheStorekeeperBeforeAndAfterTheLighterIsMissed) {
 TEST_F(Talk, TheMayorMeansLater) {
     talkTo("wastecapb", "man");
     ASSERT_EQ(screen().size(), 6u);
-    EXPECT_EQ(screen().back(), "   'Maybe later,' you repond.");
+    EXPECT_EQ(screen().back(), "   'Maybe later,' you respond.");
 }
 
 TEST_F(Talk, HelenGivesThePhoneOnce) {
@@ -248,19 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                   offerThen({"   You give him the hypo and he hands you a lighter.", "",
                              "You gain a Lighter.", ""}),
                   0, "Lighter", 0},
-        TradeCase{1, 3, "n", offerThen({"   'No thanks,' you say. Maybe he stole it you think."}), 3,
+        TradeCase{1, 3, "n", offerThen({"   'No thanks,' you say. Maybe he stole it, you think."}), 3,
                   "Rations", 1},
         TradeCase{1,
                   0,
                   "",
-                  {"   'Nothing,' you answer.", "   'Too bad,' he says.", "   Maybe he stole it you think."},
+                  {"   'Nothing,' you answer.", "   'Too bad,' he says.", "   Maybe he stole it, you think."},
                   0,
                   "Rations",
                   1},
         TradeCase{1,
                   -2,
                   "",
-                  {"   'Nothing,' you answer.", "   'Too bad,' he says.", "   Maybe he stole it you think."},
+                  {"   'Nothing,' you answer.", "   'Too bad,' he says.", "   Maybe he stole it, you think."},
                   -2,
                   "Rations",
                   1},
@@ -321,7 +328,7 @@ TEST_F(Talk, TheLighterGivenBackLeadsIntoTheSecondSewer) {
     EXPECT_EQ(s.item1, "none");
     EXPECT_EQ(s.item2, "Phone");
     EXPECT_EQ(s.health, 60);
-    EXPECT_EQ(s.civ, 0);
+    EXPECT_EQ(s.civ, 1);  // the rubble ahead stands
     EXPECT_EQ(s.guard, 1);
     // The weapon table waits for the next fight or inventory screen.
     EXPECT_EQ(s.primaryWeaponName, "");

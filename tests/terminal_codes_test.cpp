@@ -1,9 +1,9 @@
 // The terminal's colour sequences, the reading of key presses from their bytes, and the
 // check that game text holds no control byte.
-#include "terminal/codes.h"
-#include "core/printable.h"
-
 #include <gtest/gtest.h>
+
+#include "core/printable.h"
+#include "terminal/codes.h"
 
 namespace vantrell {
 namespace {
@@ -32,6 +32,12 @@ TEST(SgrFor, MapsConsoleAttributesToAnsiColours) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(sgrFor(c.attribute), c.sgr) << "attribute " << int(c.attribute);
+}
+
+TEST(ColumnSequence, CountsColumnsFromOneAsTheTerminalDoes) {
+    EXPECT_EQ(columnSequence(0), "\x1b[1G");
+    EXPECT_EQ(columnSequence(9), "\x1b[10G");
+    EXPECT_EQ(columnSequence(79), "\x1b[80G");
 }
 
 // Keys that send escape sequences: each is one press with no character.
@@ -135,7 +141,9 @@ TEST(IsPrintable, FindsEveryControlByteWhereverItIs) {
             for (int value = 0; value < 256; ++value) {
                 std::string text(length, 'a');
                 text[at] = static_cast<char>(value);
-                const bool control = value < 0x20 || value == 0x7f;
+                // Alone, a byte from 0x80 up is no whole character: an 8-bit terminal takes
+                // 0x80 to 0x9F as controls.
+                const bool control = value < 0x20 || value >= 0x7f;
                 ASSERT_EQ(isPrintable(text), !control)
                     << "byte " << value << " at " << at << " of " << length;
                 if (control) {
@@ -146,7 +154,54 @@ TEST(IsPrintable, FindsEveryControlByteWhereverItIs) {
         }
     }
     EXPECT_TRUE(isPrintable(""));
-    EXPECT_TRUE(isPrintable("\xE2\x96\x88 The full block and any byte above 0x7f stay"));
+}
+
+struct Shown {
+    const char* name;
+    std::string_view text;
+    std::string_view shown;
+};
+
+void PrintTo(const Shown& shown, std::ostream* os) { *os << shown.name; }
+
+class PrintableText : public ::testing::TestWithParam<Shown> {};
+
+// Short texts and long ones take different paths through the check.
+TEST_P(PrintableText, ShowsWholeCharactersAndNoControlOfAnyKind) {
+    for (const std::string pad : {"", "sixteen or more bytes: "}) {
+        const std::string text = pad + std::string(GetParam().text);
+        const std::string shown = pad + std::string(GetParam().shown);
+        EXPECT_EQ(isPrintable(text), text == shown);
+        EXPECT_EQ(printableText(text), shown);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, PrintableText, ::testing::Values(
+    Shown{"FullBlocksOfTheBanner", "\xE2\x96\x88\xE2\x96\x88 ok", "\xE2\x96\x88\xE2\x96\x88 ok"},
+    Shown{"LatinLetter", "caf\xC3\xA9", "caf\xC3\xA9"},
+    Shown{"NoBreakSpaceFirstAfterC1", "\xC2\xA0", "\xC2\xA0"},
+    Shown{"FourByteCharacter", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    Shown{"RawCsiByte", "a\x9B" "31mb", "a?31mb"},
+    Shown{"RawOscByte", "a\x9D" "0;x\x07", "a?0;x?"},
+    Shown{"CsiAsUtf8", "a\xC2\x9B" "31m", "a??31m"},
+    Shown{"OscAsUtf8", "\xC2\x9D" "0;x", "??0;x"},
+    Shown{"FirstC1AsUtf8", "\xC2\x80", "??"},
+    Shown{"Escape", "\x1b[2J", "?[2J"},
+    Shown{"CutCharacterAtTheEnd", "ab\xE2\x96", "ab??"},
+    Shown{"OverlongSlash", "\xC0\xAF", "??"},
+    Shown{"OverlongThreeBytes", "\xE0\x80\x9B", "???"},
+    Shown{"Surrogate", "\xED\xA0\x80", "???"},
+    Shown{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(TakesEscapes, AllButADumbOrUnnamedTerminal) {
+    EXPECT_TRUE(takesEscapes("xterm"));
+    EXPECT_TRUE(takesEscapes("linux"));
+    EXPECT_FALSE(takesEscapes("dumb"));
+    EXPECT_FALSE(takesEscapes(""));
+    EXPECT_FALSE(takesEscapes(nullptr));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ struct ColorCase {
     const char* name;
     TerminalOptions::Colors colors;
     bool onTerminal;
-    std::string_view expected;  // for a heading, a clear and a line in normal colour
+    std::string_view expected;  // for a heading, a clear and a line in normal colour, then the end
 };
 
 void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
@@ -92,10 +92,10 @@ TEST_P(Colors, AreWrittenByThePolicyAndClearsByTheOutput) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Policies, Colors, ::testing::Values(
-    ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n"},
+    ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n\x1b[0m"},
     ColorCase{"AutoOnAPipe", TerminalOptions::Colors::whenTerminal, false, "\fx\n"},
     ColorCase{"NeverOnATerminal", TerminalOptions::Colors::never, true, "\x1b[2J\x1b[Hx\r\n"},
-    ColorCase{"AlwaysOnAPipe", TerminalOptions::Colors::always, false, "\x1b[37;44m\f\x1b[34;40mx\n"}),
+    ColorCase{"AlwaysOnAPipe", TerminalOptions::Colors::always, false, "\x1b[37;44m\f\x1b[34;40mx\n\x1b[0m"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -260,7 +260,8 @@ TEST_F(CountingWrites, WhatIsLeftIsWrittenOnTheWayOut) {
         TerminalConsole console(in[0], out[1]);
         console.writeText("GAME OVER");
     }
-    EXPECT_EQ(writes(), (std::vector<std::string>{"GAME OVER"}));
+    // With the line end that leaves the shell's prompt a line of its own.
+    EXPECT_EQ(writes(), (std::vector<std::string>{"GAME OVER\n"}));
 }
 
 TEST_F(CountingWrites, ALongScriptIsAnsweredInLargeWrites) {

@@ -1,18 +1,21 @@
 // The built game in a pseudo-terminal, as a player runs it, and with its input and output on
 // pipes, as a script runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,6 +44,8 @@ constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 constexpr std::string_view menuEnd = "5. Quit";
 constexpr std::string_view commandPrompt = "Command: ";
 constexpr std::string_view normalColor = "\x1b[34;40m";
+constexpr std::string_view colourReset = "\x1b[0m";
+constexpr std::string_view clearScreen = "\x1b[2J\x1b[H";
 constexpr std::string_view described = "In front of you is a door.";  // "location" at the start
 constexpr std::string_view invalid = "Invalid Command.";
 constexpr std::string_view clearSequenceShown = "\x1b[2J\x1b[H";
@@ -113,17 +118,32 @@ struct Launch {
     unsigned short rows = 30;
     // Standard error on a pipe of its own, not on the terminal.
     bool errorsApart = false;
+    // Through `sh -c`, which (as dash) mends nothing of the terminal after the game.
+    bool throughShell = false;
+    const char* term = "xterm";  // null: TERM unset
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 [[noreturn]] void execGame(const Launch& launch = {}) {
     // The same terminal type and character set wherever the tests run.
-    setenv("TERM", "xterm", 1);
+    if (launch.term != nullptr)
+        setenv("TERM", launch.term, 1);
+    else
+        unsetenv("TERM");
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("NO_COLOR");
     for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>("vantrell")};
     for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // Signals that dump core leave no core file in the test's directory.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit fileSize{launch.fileSizeLimit, launch.fileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    if (launch.throughShell)
+        execl("/bin/sh", "sh", "-c", "\"$0\"; echo \"[status $?]\"", VANTRELL_BINARY,
+              static_cast<char*>(nullptr));
     execv(VANTRELL_BINARY, argv.data());
     _exit(127);
 }
@@ -135,7 +155,8 @@ public:
     // `asJob`: started by a tiny job-control shell, as from a real one. A session leader's own
     // process group is orphaned, and the kernel does not stop such a group on Ctrl-Z.
     // `home`: the game's working and home directory, if not the test's own.
-    explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {}) : PtyGame(Launch{}, asJob, home) {}
+    explicit PtyGame(bool asJob = false, const std::filesystem::path& home = {})
+        : PtyGame(Launch{}, asJob, home) {}
     explicit PtyGame(const Launch& launch, bool asJob = false, const std::filesystem::path& home = {}) {
         winsize size{};
         size.ws_row = launch.rows;
@@ -260,6 +281,8 @@ public:
     void resume() { ASSERT_EQ(write(control_[1], "C", 1), 1); }
 
     void signal(int number) { kill(pid_, number); }
+    pid_t pid() const { return pid_; }
+    int terminal() const { return slave_; }
     termios modes() const {
         termios now{};
         tcgetattr(slave_, &now);
@@ -334,6 +357,21 @@ void play(PtyGame& game, const std::vector<Step>& steps) {
         else
             game.send(step.input);
     }
+}
+
+// Last of all the terminal's own colours, and no text of the game on the line the shell's
+// prompt comes to.
+void expectLeftForTheShell(const std::string& output) {
+    EXPECT_TRUE(output.ends_with(colourReset))
+        << ::testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(output.size(), 80)));
+    std::size_t lineStart = 0;
+    if (const auto end = output.rfind('\n'); end != std::string::npos) lineStart = end + 1;
+    if (const auto clear = output.rfind(clearScreen); clear != std::string::npos)
+        lineStart = std::max(lineStart, clear + clearScreen.size());
+    std::string lastLine = output.substr(lineStart);
+    for (auto at = lastLine.find("\x1b["); at != std::string::npos; at = lastLine.find("\x1b["))
+        lastLine.erase(at, lastLine.find('m', at) + 1 - at);
+    EXPECT_EQ(lastLine, "") << "the shell's prompt lands on the game's line";
 }
 
 void expectExitAsFound(PtyGame& game, int status) {
@@ -432,29 +470,51 @@ TEST_P(TerminalEndings, EndTheProgramAtOnceWithTheTerminalAsFound) {
     play(game, GetParam().steps);
     expectExitAsFound(game, GetParam().status);
     EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos);
+    expectLeftForTheShell(game.output());
 }
 
-class TerminalSignals : public ::testing::TestWithParam<std::pair<int, int>> {};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
-TEST_P(TerminalSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
-    const auto [signal, status] = GetParam();
+// Under AddressSanitizer the game's handler passes a fault on to the sanitizer's, which
+// reports it and exits with a status of its own.
+bool sanitizerTakes(int signal) {
+    return sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE);
+}
+
+class TerminalSignals : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (sanitizerTakes(GetParam())) GTEST_SKIP() << "AddressSanitizer reports this signal itself";
+    }
+};
+
+// Whoever started the game sees it end by the signal itself, and the shell's prompt comes on a
+// line of its own in the shell's colours.
+TEST_P(TerminalSignals, RestoreTheTerminalAndEndTheGameByTheSameSignal) {
+    const int signal = GetParam();
     PtyGame game;
     ASSERT_TRUE(game.waitFor(menuEnd));
     game.press("");  // only to wait for key mode, the one the game must undo
     game.signal(signal);
-    expectExitAsFound(game, status);
+    expectExitAsFound(game, 1000 + signal);
+    expectLeftForTheShell(game.output());
 }
 
-// Where a line editor may hold the terminal in modes of its own.
+// Where a line editor may hold the terminal in modes of its own, and a line is open.
 TEST_P(TerminalSignals, RestoreTheTerminalAtAWordPromptToo) {
-    const auto [signal, status] = GetParam();
+    const int signal = GetParam();
     PtyGame game;
     play(game, toFirstCommand);
     ASSERT_TRUE(game.waitFor(commandPrompt));
     game.send("loc");
     ASSERT_TRUE(game.waitFor("loc"));
     game.signal(signal);
-    expectExitAsFound(game, status);
+    expectExitAsFound(game, 1000 + signal);
+    expectLeftForTheShell(game.output());
 }
 
 // clang-format off
@@ -465,15 +525,128 @@ INSTANTIATE_TEST_SUITE_P(Endings, TerminalEndings, ::testing::Values(
            {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x15\x04", Step::line}}, 0},
     Ending{"CtrlDAtTheMenu", {{menuEnd, "\x04"}}, 0},
     Ending{"CtrlDAtAPause", {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, "\x04"}}, 0},
-    Ending{"CtrlCAtTheMenu", {{menuEnd, "\x03"}}, 130},
-    Ending{"CtrlBackslashAtTheMenu", {{menuEnd, "\x1c"}}, 131},
+    Ending{"CtrlCAtTheMenu", {{menuEnd, "\x03"}}, 1000 + SIGINT},
+    Ending{"CtrlBackslashAtTheMenu", {{menuEnd, "\x1c"}}, 1000 + SIGQUIT},
     Ending{"CtrlCAtTheCommandPrompt",
-           {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x03", Step::line}}, 130}),
+           {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {"Command: ", "loc\x03", Step::line}},
+           1000 + SIGINT},
+    Ending{"QuitFromTheMenu", {{menuEnd, "5"}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignals, ::testing::Values(
-    std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}));
+    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGSYS, SIGPWR, SIGRTMIN),
+    [](const auto& info) { return std::string(sigabbrev_np(info.param) ? sigabbrev_np(info.param) : "RT"); });
 // clang-format on
+
+// The game's own process, when it runs under a shell: the shell's one child.
+pid_t onlyChildOf(pid_t parent) {
+    const auto deadline = SteadyClock::now() + patience;
+    while (SteadyClock::now() < deadline) {
+        std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                               "/children");
+        pid_t child = 0;
+        if (children >> child) return child;
+        std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+}
+
+class SignalsUnderDash : public TerminalSignals {};
+
+// dash, as `sh -c`, mends nothing of the terminal after its child dies, and tells its status.
+TEST_P(SignalsUnderDash, LeaveTheTerminalAsFoundAndTheTrueStatus) {
+    const int signal = GetParam();
+    PtyGame game(Launch{.throughShell = true});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const pid_t child = onlyChildOf(game.pid());
+    ASSERT_GT(child, 0);
+    kill(child, signal);
+    // dash may say how the game ended in between.
+    const auto ending = game.until(join({"[status ", std::to_string(128 + signal), "]"}));
+    ASSERT_TRUE(ending) << ::testing::PrintToString(game.outputSinceWait());
+    EXPECT_TRUE(ending->starts_with(join({"\r\n", colourReset}))) << ::testing::PrintToString(*ending);
+    expectExitAsFound(game, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Signals, SignalsUnderDash, ::testing::Values(SIGTERM, SIGHUP, SIGUSR1, SIGABRT, SIGSEGV, SIGPIPE),
+    [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+// clang-format on
+
+TEST(TerminalGame, CtrlCUnderDashLeavesTheTerminalAsFound) {
+    PtyGame game(Launch{.throughShell = true});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("loc\x03");
+    EXPECT_TRUE(game.waitForExit());
+    EXPECT_TRUE(sameModes(game.modes(), game.found())) << "terminal modes not restored";
+    expectLeftForTheShell(game.output());
+}
+
+class PlainTerminal : public ::testing::TestWithParam<const char*> {};
+
+// A terminal that takes no escape sequences gets none, and its keys and words still work.
+TEST_P(PlainTerminal, GetsNoEscapeSequenceAndStillTakesKeys) {
+    PtyGame game(Launch{.term = GetParam()});
+    play(game, toFirstCommand);
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, key::up}, {"", "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(game.output().find('\x1b'), std::string::npos) << ::testing::PrintToString(game.output());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PlainTerminal, ::testing::Values("dumb", nullptr),
+                         [](const auto& info) { return std::string(info.param ? info.param : "unset"); });
+
+// Past the file size limit a save fails as any failed write does, and leaves nothing.
+TEST(TerminalGame, ASaveBeyondTheFileSizeLimitIsReportedAndLeavesNoFile) {
+    TempDirectory home;
+    PtyGame game(Launch{.fileSizeLimit = 0}, false, home.path());
+    play(game, toFirstCommand);
+    play(game, {{commandPrompt, "save\r", Step::line}, {"4. Cancel", "1"}});
+    ASSERT_TRUE(game.waitFor("The game could not be saved. Slot 1 is unchanged."));
+    play(game, {{commandPrompt, "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+class EditorStartupFile : public ::testing::TestWithParam<const char*> {};
+
+// A start-up file the editor cannot read as one is passed over, at once and in silence.
+TEST_P(EditorStartupFile, ThatIsNoFileOfItsSizeIsPassedOver) {
+    TempDirectory home;
+    const auto file = home.path() / ".editrc";
+    const std::string_view kind = GetParam();
+    if (kind == "pipe")
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    else if (kind == "endless")
+        std::filesystem::create_symlink("/dev/zero", file);
+    else
+        std::ofstream(file) << std::string(100 * 1024, '#') << "\n";
+    const auto start = SteadyClock::now();
+    PtyGame game(false, home.path());
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    EXPECT_LT(SteadyClock::now() - start, 2s);
+    play(game, {{"", "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}});
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EditorStartupFile, ::testing::Values("pipe", "endless", "huge"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(LineEditing, ReadsAStartupFileOfItsOwn) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    TempDirectory home;
+    std::ofstream(home.path() / ".editrc") << "bind -s ^X location\n";
+    PtyGame game(false, home.path());
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "\x18\r").find(described), std::string::npos) << "Ctrl-X not bound";
+}
 
 TEST(TerminalJob, CtrlZStopsWithTheTerminalAsFoundAndResumesWhereItWas) {
     PtyGame game(true);
@@ -489,6 +662,21 @@ TEST(TerminalJob, CtrlZStopsWithTheTerminalAsFoundAndResumesWhereItWas) {
     play(game, {{"Command: ", "quit\n", Step::line}, {menuEnd, "5"}});
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_TRUE(sameModes(game.modes(), game.found()));
+}
+
+// What the player sets with stty while the game is stopped is what the game leaves at exit.
+TEST(TerminalJob, KeepsAtExitTheSettingsMadeWhileStopped) {
+    PtyGame game(true);
+    play(game, {{menuEnd, "\x1a"}});
+    ASSERT_TRUE(game.waitForStop());
+    termios changed = game.modes();
+    changed.c_iflag ^= IXON;
+    changed.c_cc[VERASE] = 0x08;
+    ASSERT_EQ(tcsetattr(game.terminal(), TCSANOW, &changed), 0);
+    game.resume();
+    play(game, {{"", "5"}});
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_TRUE(sameModes(game.modes(), changed)) << "the settings made while stopped were undone";
 }
 
 // The editor has the line when Ctrl-Z comes, so it is still there after fg, drawn again with
@@ -626,46 +814,162 @@ TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
     EXPECT_EQ(game.output().find(invalid), std::string::npos) << "a byte of a key leaked";
 }
 
+// Eighty presses of fire in one fight, sent at once: those still waiting when the guard falls
+// are dropped, so his pistol's offer waits for an answer of the player's own, and the screen
+// of what he left waits for its pause.
+TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
+    TempDirectory home;
+    GameState armed;
+    armed.location = "subwaya";
+    armed.health = 999999;
+    armed.secondaryWeapon = "Magnum";
+    armed.secondaryAmmo = 6;
+    armed.secondaryClips = 3;
+    std::ofstream(home.path() / "vantrell.s1") << writeSave(armed);
+    PtyGame game(false, home.path());
+    play(game, {{menuEnd, "2"},
+                {"4. Cancel", "1"},
+                {commandPrompt, "red_ravens_sing_odd_1\r", Step::line},
+                {commandPrompt, "fzieomgviibij\r", Step::line},
+                {"Enemy: ", "guard\r", Step::line},
+                {"5. Examine", times(80, "2")}});
+    ASSERT_TRUE(game.waitFor("You killed the guard."));
+    ASSERT_TRUE(game.waitFor("Swap .50cal Magnum for a 9mm Pistol? (y/n)"));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find_first_not_of(" \r\n"), std::string_view::npos)
+        << "the offer was answered by a fire key";
+    play(game, {{"", "n"}});
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
+    play(game, {{"", " "}});
+    EXPECT_TRUE(game.waitFor(commandPrompt));
+}
+
 struct PipedRun {
     std::optional<int> status;
     std::string output;
+    std::string errors;  // what the game wrote on standard error
+    long peakKib = -1;   // its largest resident size once a flood was read, if measured
+};
+
+// Input too long to hold: `count` times `byte` between a head and a tail. The tail ends with
+// "location", whose echo shows the whole flood read; the game's peak size is taken then, and
+// "quit" and "5" are typed last.
+struct Flood {
+    const char* name;
+    std::string_view head;
+    char byte;
+    std::size_t count;
+    std::string_view tail;
+};
+
+void PrintTo(const Flood& flood, std::ostream* os) { *os << flood.name; }
+
+// The most memory a running process has held since it started the game's program. (Its
+// rusage would count the memory of this test, from which it was forked, too.)
+long peakResidentKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string field; status >> field;)
+        if (field == "VmHWM:" && status >> field) return std::stol(field);
+    return -1;
+}
+
+struct Piping {
+    // Both of the game's ends of the pipes left non-blocking, as another program may leave
+    // them; the script then comes in pieces, and the output is read only after a while.
+    bool nonBlocking = false;
+    const char* outputFile = nullptr;  // written there instead of to a pipe
+    bool outputClosed = false;
+    const Flood* flood = nullptr;  // typed after the script
+    Launch launch = {};
 };
 
 // The game with a script on its input and its output on a pipe.
-PipedRun runPiped(std::string_view script, const Launch& launch = {}) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return {};
+PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+    if (piping.nonBlocking) {
+        fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+        fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
-        close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-        execGame(launch);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        if (piping.outputFile != nullptr) {
+            const int file = open(piping.outputFile, O_WRONLY);
+            if (file < 0 || dup2(file, 1) != 1) _exit(126);
+            close(file);
+        }
+        if (piping.outputClosed) close(1);
+        execGame(piping.launch);
     }
     close(in[0]);
     close(out[1]);
+    close(err[1]);
     PipedRun run;
-    if (write(in[1], script.data(), script.size()) != ssize_t(script.size())) run.output = "(short write)";
-    close(in[1]);
     const auto deadline = SteadyClock::now() + patience;
-    for (;;) {
-        pollfd ready{out[0], POLLIN, 0};
-        if (SteadyClock::now() > deadline || poll(&ready, 1, 100) < 0) break;
-        char chunk[4096];
-        const ssize_t n = read(out[0], chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n > 0) run.output.append(chunk, std::size_t(n));
+    std::atomic<bool> measured = false;
+    std::thread typist([&, fd = in[1]] {
+        // A game that ends before it has read everything makes a write fail, not this test.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        const std::size_t piece = piping.nonBlocking ? 64 : script.size();
+        for (std::size_t at = 0; at < script.size(); at += piece) {
+            const std::string_view part = script.substr(at, piece);
+            if (write(fd, part.data(), part.size()) != ssize_t(part.size())) break;
+            if (piping.nonBlocking) std::this_thread::sleep_for(1ms);
+        }
+        if (const Flood* flood = piping.flood) {
+            const std::string chunk(1 << 16, flood->byte);
+            bool typing = write(fd, flood->head.data(), flood->head.size()) == ssize_t(flood->head.size());
+            for (std::size_t left = flood->count; typing && left > 0;) {
+                const std::size_t n = std::min(left, chunk.size());
+                typing = write(fd, chunk.data(), n) == ssize_t(n);
+                left -= n;
+            }
+            typing =
+                typing && write(fd, flood->tail.data(), flood->tail.size()) == ssize_t(flood->tail.size());
+            while (typing && !measured && SteadyClock::now() < deadline) std::this_thread::sleep_for(10ms);
+            if (typing && write(fd, "quit\n5\n", 7) != 7) typing = false;
+        }
+        close(fd);
+    });
+    if (piping.nonBlocking) std::this_thread::sleep_for(settle);
+    bool outputOpen = true, errorsOpen = true;
+    while ((outputOpen || errorsOpen) && SteadyClock::now() < deadline) {
+        pollfd ready[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        if (poll(ready, 2, 100) < 0) break;
+        char chunk[65536];
+        for (int i = 0; i < 2; ++i) {
+            if (ready[i].revents == 0) continue;
+            const ssize_t n = read(ready[i].fd, chunk, sizeof chunk);
+            if (n <= 0) (i == 0 ? outputOpen : errorsOpen) = false;
+            if (n > 0) (i == 0 ? run.output : run.errors).append(chunk, std::size_t(n));
+        }
+        if (piping.flood && !measured && run.output.find("Command: location\n") != std::string::npos) {
+            run.peakKib = peakResidentKib(pid);
+            measured = true;
+        }
     }
     close(out[0]);
+    close(err[0]);
     int raw = 0;
     while (SteadyClock::now() < deadline && waitpid(pid, &raw, WNOHANG) == 0)
         std::this_thread::sleep_for(10ms);
     if (waitpid(pid, &raw, WNOHANG) == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, &raw, 0);
-        return run;
+    } else {
+        run.status = shellStatus(raw);
     }
-    run.status = shellStatus(raw);
+    measured = true;
+    typist.join();
     return run;
 }
 
@@ -694,6 +998,80 @@ TEST(PipedGame, EndOfTheScriptEndsTheProgramAtTheNextPrompt) {
     const PipedRun atKey = runPiped("1\n");
     EXPECT_EQ(atKey.status, 0);
     EXPECT_TRUE(atKey.output.ends_with("Run or Stay?\n"));
+}
+
+std::string toFirstCommandPiped(std::string_view commands) {
+    return join({"1\nr\n \n", commands, "quit\n5\n"});
+}
+
+// Many times the pipes' capacity each way, so that both reads and writes find them not ready.
+TEST(PipedGame, PlaysAWholeScriptOnNonBlockingPipes) {
+    const PipedRun run = runPiped(toFirstCommandPiped(times(2000, "location\n")), {.nonBlocking = true});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(count(run.output, described), 1u + 2000u);  // the first as the game begins
+    EXPECT_EQ(count(run.output, menuEnd), 2u);
+    EXPECT_EQ(run.errors, "");
+}
+
+// An output that fails is never taken for one that was shown.
+TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
+    for (const Piping piping : {Piping{.outputFile = "/dev/full"}, Piping{.outputClosed = true}}) {
+        SCOPED_TRACE(piping.outputClosed ? "closed" : piping.outputFile);
+        const PipedRun run = runPiped("1\nr\n \nquit\n5\n", piping);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.errors.starts_with("vantrell: ")) << run.errors;
+        EXPECT_EQ(count(run.errors, "\n"), 1u) << run.errors;
+        EXPECT_TRUE(run.errors.ends_with("\n")) << run.errors;
+    }
+}
+
+// A reader that goes away still ends the game as it always has.
+TEST(PipedGame, AnOutputClosedByItsReaderEndsTheGameBySigpipe) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open("/dev/zero", O_RDONLY);  // endless keys at the menu
+        dup2(in, 0);
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execGame();
+    }
+    close(out[1]);
+    close(out[0]);
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+    EXPECT_EQ(shellStatus(raw), 1000 + SIGPIPE);
+}
+
+class BoundedInput : public ::testing::TestWithParam<Flood> {};
+
+// No input, however long, costs the game more than a few megabytes.
+TEST_P(BoundedInput, KeepsMemoryWithinAFewMegabytes) {
+    const PipedRun run = runPiped("", {.flood = &GetParam()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    // Forty megabytes came in; the sanitizers' own memory comes on top of the game's.
+    ASSERT_GT(run.peakKib, 0) << "the flood never read whole";
+    EXPECT_LT(run.peakKib, (sanitized ? 32 : 8) * 1024) << "kB at the peak";
+    EXPECT_EQ(count(run.output, menuEnd), 2u) << "a word of the flood was taken for a command";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Floods, BoundedInput, ::testing::Values(
+    Flood{"LineEndsAtAPrompt", "1\nr\n \n", '\n', 40 << 20, "location\n"},
+    Flood{"BlanksAtAPrompt", "1\nr\n \n", ' ', 40 << 20, "\nlocation\n"},
+    Flood{"LineEndsAtTheMenu", "", '\n', 40 << 20, "1\nr\n \nlocation\n"},
+    Flood{"AnEndlessWord", "1\nr\n \n", 'x', 40 << 20, "\nlocation\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(PipedGame, CutsAnEndlessWordAndDropsTheRestOfIt) {
+    const PipedRun run = runPiped(toFirstCommandPiped(std::string(200000, 'x') + " location\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find(join({"Command: ", std::string(64 * 1024, 'x'), "\n"})), std::string::npos);
+    EXPECT_EQ(count(run.output, "Invalid Command."), 1u) << "the rest of the word taken as another";
+    EXPECT_EQ(count(run.output, described), 2u);
 }
 
 // The command line, answered or refused before anything reaches the terminal.
@@ -749,7 +1127,8 @@ TEST(TerminalCommandLine, ATranscriptThatCannotBeOpenedIsRefusedBeforeTheGameSta
         expectExitAsFound(game, 2);
         EXPECT_EQ(game.output(), "");
         const std::string errors = game.errors();
-        EXPECT_TRUE(errors.starts_with("vantrell: cannot write the transcript '" + path.string() + "': ")) << errors;
+        EXPECT_TRUE(errors.starts_with("vantrell: cannot write the transcript '" + path.string() + "': "))
+            << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
 }
@@ -790,7 +1169,7 @@ INSTANTIATE_TEST_SUITE_P(Policies, TerminalColors, ::testing::Values(
 // clang-format on
 
 TEST(PipedGame, ColoursThroughAPipeWhenAskedAlways) {
-    const PipedRun run = runPiped("1\nr\n \nquit\n5\n", Launch{.arguments = {"--color=always"}});
+    const PipedRun run = runPiped("1\nr\n \nquit\n5\n", {.launch = Launch{.arguments = {"--color=always"}}});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find(normalColor), std::string::npos);
     EXPECT_NE(run.output.find("Command: quit\n"), std::string::npos);
@@ -806,8 +1185,13 @@ TEST(TerminalGame, ATerminalTooSmallIsToldOnceAndThenPlays) {
     ASSERT_TRUE(game.waitFor(pausePrompt));
     EXPECT_EQ(game.output().find(menuEnd), std::string::npos);
     game.press("x");
-    play(game, {{menuEnd, "1"}, {"Run or Stay?", "r"}, {pausePrompt, " "}, {commandPrompt, "quit\r", Step::line},
-                {"Your terminal is 60x20.", ""}, {pausePrompt, " "}, {menuEnd, "5"}});
+    play(game, {{menuEnd, "1"},
+                {"Run or Stay?", "r"},
+                {pausePrompt, " "},
+                {commandPrompt, "quit\r", Step::line},
+                {"Your terminal is 60x20.", ""},
+                {pausePrompt, " "},
+                {menuEnd, "5"}});
     expectExitAsFound(game, 0);
     EXPECT_EQ(count(game.output(), "Screen Too Small"), 2u);
 }
@@ -851,7 +1235,7 @@ TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) 
     EXPECT_NE(answer(game, "examine door\r").find("Object: "), std::string::npos);
     game.idle(settle);
     game.signal(SIGTERM);
-    expectExitAsFound(game, 143);
+    expectExitAsFound(game, 1000 + SIGTERM);
 
     std::ifstream in(path, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -869,7 +1253,8 @@ TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) 
         if (line == "Command: examine") line = "Command: examine door";
         if (line == "Object: door") continue;
         const std::size_t found = screen.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "not on the screen in order: " << ::testing::PrintToString(line);
+        ASSERT_NE(found, std::string::npos)
+            << "not on the screen in order: " << ::testing::PrintToString(line);
         at = found + line.size();
     }
     EXPECT_TRUE(transcript.ends_with("Command: ")) << "the last prompt was not written out";

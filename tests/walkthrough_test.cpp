@@ -114,7 +114,7 @@ TEST_F(Walkthrough, FromTheMainMenuToTheEndOfTheDemo) {
     EXPECT_EQ(sewer.alarm, 3);
     EXPECT_EQ(sewer.item1, "none");
     EXPECT_EQ(sewer.item2, "Phone");
-    EXPECT_EQ(sewer.civ, 0);
+    EXPECT_EQ(sewer.civ, 1);  // the rubble stands until the grenade
 
     // Through the rubble.
     const GameState rubble = firstPromptAt(log, "sconnect");

@@ -6,6 +6,7 @@
 #include "combat/enemies.h"
 #include "combat/fight_menu.h"
 #include "combat/fight_round.h"
+#include "combat/fight_texts.h"
 #include "combat/weapons.h"
 #include "core/line_text.h"
 
@@ -80,7 +81,8 @@ int fight(Game& game, const std::string& enemyName) {
 
     for (;;) {
         if (game.state.health <= 0) {
-            game.console.writeLine("You have been killed.");
+            game.console.dropTypeAhead();
+            writeLines(game.console, fightText::killed);
             return 1;
         }
         writeStatus(game);

@@ -3,6 +3,7 @@
 
 #include "combat/fight.h"
 #include "combat/fight_round.h"
+#include "combat/fight_texts.h"
 #include "core/choice.h"
 
 namespace vantrell {
@@ -50,11 +51,11 @@ void fire(FightRound& round, Slot slot) {
     if (slot.ammo < weapon.roundsPerShot) {
         // Too few rounds to fire: the weapon becomes a club, and no rounds are spent.
         if (slot.primary && weapon.meleeMax == -1) {
-            game.console.writeLine("Out of ammo.");
+            writeLines(game.console, fightText::outOfAmmo);
             return;
         }
         if (game.random.below(101) < 25) {
-            game.console.writeLine("You missed.");
+            writeLines(game.console, fightText::missed);
             return;
         }
         std::int32_t damage = game.random.between(weapon.meleeMin, weapon.meleeMax);
@@ -64,7 +65,7 @@ void fire(FightRound& round, Slot slot) {
         return;
     }
     if (game.random.below(101) < weapon.missChance) {
-        game.console.writeLine("You missed.");
+        writeLines(game.console, fightText::missed);
         slot.ammo -= weapon.roundsPerShot;
         return;
     }
@@ -75,10 +76,10 @@ void fire(FightRound& round, Slot slot) {
 
 bool duckAndCover(FightRound& round) {
     if (round.cover == 100) {
-        round.game.console.writeLine("You hide behind a nearby object.");
+        writeLines(round.game.console, fightText::takeCover);
         round.cover = 30;
     } else {
-        round.game.console.writeLine("You wait behind the object.");
+        writeLines(round.game.console, fightText::stayInCover);
     }
     return true;
 }
@@ -89,17 +90,17 @@ bool useItem(FightRound& round) {
     GameState& s = game.state;
     console.writeLine("1. Med-Hypo (" + std::to_string(s.medHypos) + ")");
     console.writeLine("2. Grenade (" + std::to_string(s.grenades) + ")");
-    console.writeLine("3. None");
+    writeLines(console, fightText::noItem);
     const std::string choice = readChoice(game, {"1", "2", "3"});
     if (choice == "1") {
         if (s.medHypos <= 0) {
             console.writeLine();
-            console.writeLine("Out of Med-Hypos.");
+            writeLines(console, fightText::outOfHypos);
             return true;  // fumbling for a hypo that isn't there costs the turn
         }
         if (s.health >= 100) {
             console.writeLine();
-            console.writeLine("You are at full health.");
+            writeLines(console, fightText::fullHealth);
             console.pauseAndClear();
             return false;
         }
@@ -109,7 +110,7 @@ bool useItem(FightRound& round) {
     if (choice == "2") {
         if (s.grenades <= 0) {
             console.writeLine();
-            console.writeLine("Out of Grenades.");
+            writeLines(console, fightText::outOfGrenades);
             console.pauseAndClear();
             return false;
         }
@@ -139,12 +140,12 @@ bool examineEnemy(FightRound& round) {
 bool reload(FightRound& round, Slot slot) {
     Console& console = round.game.console;
     if (slot.clips <= 0) {
-        console.writeLine("Out of clips.");
+        writeLines(console, fightText::outOfClips);
         console.pauseAndClear();
         return false;
     }
     if (slot.ammo == slot.stats.clipSize) {
-        console.writeLine("Your clip is full.");
+        writeLines(console, fightText::clipFull);
         console.pauseAndClear();
         return false;
     }

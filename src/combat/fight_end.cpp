@@ -10,35 +10,40 @@ namespace vantrell {
 
 namespace {
 
+// "an AK-74", "a .50cal Magnum": by the sound of the name's first letter.
+std::string withArticle(std::string_view name) {
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
+// An empty slot is offered the weapon to take; a full one, to swap. A "no" leaves the slot
+// exactly as it was.
 void offerWeapon(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
     const bool primary = game.enemy.weaponSlot == WeaponSlot::primary;
     std::string& key = primary ? s.primaryWeapon : s.secondaryWeapon;
-    const std::string& name = primary ? s.primaryWeaponName : s.secondaryWeaponName;
     if (key == game.enemy.weapon) return;
 
-    // An empty slot still shows the name it last had, empty if it never held a weapon.
-    console.writeText("Swap " + name + " for a ");
-    // The table can only name the offered weapon once it sits in the slot.
-    s.scratchText = key;
-    key = game.enemy.weapon;
-    applyWeaponTable(game);
-    console.writeLine(name + "? (y/n)");
+    const std::string offered(weaponName(game.enemy.weapon));
+    // Keys pressed during the fight must not answer a question not yet seen.
+    console.dropTypeAhead();
+    if (key == "none")
+        console.writeLine("Take the " + offered + "? (y/n)");
+    else
+        console.writeLine("Swap " + std::string(weaponName(key)) + " for " + withArticle(offered) +
+                          "? (y/n)");
 
     const std::string answer = readAnyKey(game);
     console.clearScreen();
-    if (answer == "y") {
-        console.setColor(color::highlight);
-        console.writeLine("You gain a " + name + ".");
-        // One full clip and no spare: the refresh loads it.
-        (primary ? s.primaryAmmo : s.secondaryAmmo) = 0;
-        (primary ? s.primaryClips : s.secondaryClips) = 1;
-        refreshWeaponStats(game);
-        console.setColor(color::normal);
-    } else {
-        key = s.scratchText;
-    }
+    if (answer != "y") return;
+    key = game.enemy.weapon;
+    writeGain(console, "You gain " + withArticle(offered) + ".");
+    // One full clip and no spare: the refresh loads it.
+    (primary ? s.primaryAmmo : s.secondaryAmmo) = 0;
+    (primary ? s.primaryClips : s.secondaryClips) = 1;
+    refreshWeaponStats(game);
 }
 
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
@@ -54,7 +59,9 @@ int victory(FightRound& round) {
     Game& game = round.game;
     const EnemyStats& enemy = game.enemy;
     GameState& s = game.state;
-    game.console.writeLine("You killed the " + round.enemyName);
+    // Fire keys pressed ahead would skip what the fight leaves behind.
+    game.console.dropTypeAhead();
+    game.console.writeLine("You killed the " + round.enemyName + ".");
     game.console.writeLine();
 
     if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);

@@ -2,6 +2,7 @@
 #include "combat/weapons.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace vantrell {
@@ -64,6 +65,14 @@ void applySlot(const std::array<WeaponRow, n>& table, const std::string& key, st
 }
 
 }  // namespace
+
+std::string_view weaponName(std::string_view key) {
+    for (std::span<const WeaponRow> table :
+         {std::span<const WeaponRow>(secondaryTable), std::span<const WeaponRow>(primaryTable)})
+        for (const WeaponRow& row : table)
+            if (row.key == key) return row.name;
+    return {};
+}
 
 void applyWeaponTable(Game& game) {
     GameState& s = game.state;

@@ -23,6 +23,9 @@ inline constexpr Attribute brightGreen = 0x0A;
 inline constexpr Attribute brightCyan = 0x0B;
 }  // namespace color
 
+// What pauseAndClear shows before it waits.
+inline constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+
 // A screen's size in character cells.
 struct ScreenSize {
     int columns = 0;
@@ -46,6 +49,10 @@ public:
     // One key press, never touching the word buffer. A key that sends no single
     // character (arrows, function keys) comes back as an empty string.
     virtual std::string readKey() = 0;
+    // Forgets the key presses made ahead of the game, so that a screen worth reading is not
+    // skipped by keys meant for the one before. Only a terminal forgets: a file or pipe is a
+    // script, and every byte of it counts.
+    virtual void dropTypeAhead() = 0;
     // The size of the screen the player is looking at, or nothing where there is none to
     // measure (a file, a pipe).
     virtual std::optional<ScreenSize> screenSize() const { return std::nullopt; }

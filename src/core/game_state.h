@@ -33,9 +33,6 @@ struct GameState {
     std::string command;
     std::string objectName;
     std::string scratchText;
-
-    // Loop flag shared by the save/load menus and the action/talk handlers.
-    std::int32_t menuActive = 0;
 };
 
 // Resets the play fields only.

@@ -8,9 +8,11 @@
 
 namespace vantrell {
 
-// `text` with every control byte shown as '?'.
+// `text` with every control shown as '?'. Controls are the C0 bytes, DEL, and the C1
+// controls, whether as raw bytes (an 8-bit terminal obeys 0x9B as ESC [) or as UTF-8
+// characters; any byte that is not part of a whole UTF-8 character counts as one too.
 std::string printableText(std::string_view text);
-// Whether `text` has no control byte and can be shown as it is.
+// Whether `text` has no control and can be shown as it is.
 bool isPrintable(std::string_view text);
 
 // Outside text as it may be shown: copied only when it holds a control byte.

@@ -7,7 +7,6 @@
 namespace vantrell {
 
 void action(Game& game) {
-    game.state.menuActive = 1;
     readObjectName(game);
     if (!runFirstRule(game, actionRules())) cannotInteract(game);
 }

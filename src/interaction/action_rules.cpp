@@ -11,6 +11,7 @@
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
 #include "interaction/scenes.h"
+#include "core/choice.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/story.h"
@@ -159,7 +160,7 @@ void fightBlockadeGuard(Game& game) {
 void kickOrShoot(Game& game) {
     Console& console = game.console;
     writeLines(console, text::kickOrShoot);
-    if (takeChoice(game, {"k", "s"}) == "k") {
+    if (readChoice(game, {"k", "s"}) == "k") {
         console.clearScreen();
         writeLines(console, text::kickTheBum);
         return;
@@ -177,7 +178,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::queueWait);
     console.writeLine();
     writeLines(console, text::resistOrComply);
-    if (takeChoice(game, {"c", "r"}) == "c") {
+    if (readChoice(game, {"c", "r"}) == "c") {
         console.clearScreen();
         writeLines(console, text::reassimilated);
         gameOver(game);
@@ -186,7 +187,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
-    writeLines(console, text::anotherGuard);
+    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     console.pauseAndClear();
     fightStep(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -257,6 +258,11 @@ void throwGrenade(Game& game) {
     game.state.grenades -= 1;
 }
 
+void digThroughRubble(Game& game) {
+    writeLines(game.console, text::digThroughRubble);
+    game.state.civ = 0;
+}
+
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
@@ -279,8 +285,8 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
-    // 6. The recreation room: every word. The guard can be knocked out again and again.
-    {.at = places<"recroom">, .words = words<"guard">,   .run = knockOutGuard},
+    // 6. The recreation room: every word. Once knocked out, the guard is gone from it.
+    {.at = places<"recroom">, .words = words<"guard">,   .when = guardAtPost, .run = knockOutGuard},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
     // 7. The elevator.
@@ -306,6 +312,7 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
     {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = fightBlockadeGuard},
+    {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
     // 15. The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},
     // 16. The queue at the Reassimilation Center.
@@ -315,7 +322,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     // 17. The restroom: every word.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>, .run = takePersonsPass},
     {.at = places<"bathroom">, .words = words<"sink">, .run = say<"   You wash your hands in the sink.">},
-    {.at = places<"bathroom">, .words = words<"urinal", "stall", "toliet">,
+    {.at = places<"bathroom">, .words = words<"urinal", "urinals", "stall", "stalls", "toilet", "toliet">,
      .run = say<"   You relieve yourself.">},
     {.at = places<"bathroom">, .words = everyWord, .run = cannotInteract},
     // 18. The officers; anywhere else the word does nothing at all.
@@ -350,8 +357,10 @@ constexpr auto rules = std::to_array<RuleRow>({
     // 24. The second sewer's ladders.
     {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">,
      .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
-    // 25. The rubble: every word. Each grenade blasts it again.
+    // 25. The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
     {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld, .run = throwGrenade},
+    {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, isNot<grenadeHeld>>,
+     .run = digThroughRubble},
     {.at = places<"srubblea">, .words = words<"rubble">, .run = tell<text::rubbleTooHeavy>},
     {.at = places<"srubblea">, .words = everyWord,                             .run = cannotInteract},
     // 26. The switch and the grate: every word, with examine's fallback.

@@ -152,6 +152,12 @@ inline constexpr Passage rubbleTooHeavy({
     "   You push against the rubble with all your weight, but it is far too heavy.",
     "Something with a lot more force might move it.",
 });
+// With the grenades spent in fights, the rubble still gives way to bare hands.
+inline constexpr Passage digThroughRubble({
+    "   With no grenade left, there is nothing for it but your hands. Stone by",
+    "stone you drag the rubble aside until its center is clear enough to pass",
+    "through. You can move forward or back.",
+});
 inline constexpr Passage throughTheGrate({
     "   You throw the rusty switch. With a grinding shriek the grate slides up into",
     "the ceiling. You walk through, and behind you it crashes down again and locks",
@@ -172,24 +178,27 @@ inline constexpr Passage throughTheLabDoor({
 }, Layout::asWritten);
 inline constexpr Passage alarmDisabled({"You disable the alarm."}, Layout::asWritten);
 inline constexpr Passage downTheLadder({"You descend the ladder into the sewer."}, Layout::asWritten);
-inline constexpr Passage upTheLadder({"You acsend the ladder."}, Layout::asWritten);
+inline constexpr Passage upTheLadder({"You ascend the ladder."}, Layout::asWritten);
 inline constexpr Passage hatchWithKeypad({
-    "   You climb up the ladder and reach a hatch. Next to the hatch is keypad.",
+    "   You climb up the ladder and reach a hatch. Next to the hatch is a keypad.",
 });
 inline constexpr Passage pickUpRifle({"You pick up the rifle."}, Layout::asWritten);
 inline constexpr Passage putOnVest({"You grab the Kevlar vest and put it on."}, Layout::asWritten);
 inline constexpr Passage raiseWeaponAtGuard({"You raise your weapon at the guard."}, Layout::asWritten);
 inline constexpr Passage kickOrShoot({"Kick or Shoot?"}, Layout::asWritten);
-inline constexpr Passage kickTheBum({"You kick him in side and he screams out in pain."}, Layout::asWritten);
+inline constexpr Passage kickTheBum({"You kick him in the side and he screams out in pain."}, Layout::asWritten);
 inline constexpr Passage resistOrComply({"Resist or Comply?"}, Layout::asWritten);
 inline constexpr Passage aimAtQueueGuard({"   You bring out your weapon and aim it at the guard."});
-inline constexpr Passage anotherGuard({
-    "  Another guard comes out of the door on your right.",
-}, Layout::asWritten);
+// The unmarked door is on the left of the hall as the player comes in, ahead of him from
+// the restroom.
+inline constexpr Passage anotherGuardOnTheLeft({"  Another guard comes out of the door on your left."},
+                                               Layout::asWritten);
+inline constexpr Passage anotherGuardAhead({"  Another guard comes out of the door in front of you."},
+                                           Layout::asWritten);
 inline constexpr Passage drawOnOfficer({"   You draw your weapon and point it at the PSC Officer."});
 inline constexpr Passage aimAtOfficer({"   You aim your weapon and point it at the PSC Officer."});
 inline constexpr Passage beatUpTheMan({"   You beat him up and take his lighter."});
-inline constexpr Passage guyWarns({"   Before you can do anything he say, 'Don't even think about it.'"});
+inline constexpr Passage guyWarns({"   Before you can do anything he says, 'Don't even think about it.'"});
 inline constexpr Passage guyPullsThePlug({
     "  'You asked for it!' he shouts. And he turns off his computer.",
 }, Layout::asWritten);

@@ -4,6 +4,7 @@
 #include "interaction/action_rules.h"
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
+#include "core/choice.h"
 #include "core/end_screens.h"
 #include "world/locations.h"
 
@@ -17,7 +18,7 @@ void elevatorSequence(Game& game) {
     writeLines(console, text::lobby);
     console.writeLine();
     writeLines(console, text::runOrShoot);
-    if (takeChoice(game, {"s", "r"}) == "s") {
+    if (readChoice(game, {"s", "r"}) == "s") {
         console.clearScreen();
         writeLines(console, text::shootDeskGuard);
         console.writeLine();

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/choice.h"
 #include "core/game.h"
 #include "core/passage.h"
 
@@ -70,13 +69,5 @@ void tell(Game& game) {
 
 // For the rows that answer a word by doing nothing at all.
 inline void sayNothing(Game&) {}
-
-// A rule's single-key choice. The handler raised its menu flag when it started; keys are
-// read while it is up, and the accepted key takes it down.
-inline std::string takeChoice(Game& game, std::initializer_list<std::string_view> keys) {
-    std::string key = readChoice(game, keys);
-    game.state.menuActive = 0;
-    return key;
-}
 
 }  // namespace vantrell

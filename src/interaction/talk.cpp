@@ -5,7 +5,6 @@
 namespace vantrell {
 
 void talk(Game& game) {
-    game.state.menuActive = 1;
     game.console.writeText("Individual: ");
     game.console.readWord(game.state.objectName);
     game.console.clearScreen();

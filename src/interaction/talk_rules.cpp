@@ -7,6 +7,7 @@
 
 #include "interaction/talk.h"
 #include "interaction/talk_texts.h"
+#include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/story.h"
 #include "world/locations.h"
@@ -27,13 +28,16 @@ void askForRations(Game& game) {
     writeLines(console, text::askingForRations);
     console.writeLine();
     writeLines(console, text::truthOrLie);
-    const std::string key = takeChoice(game, {"t", "l"});
+    const std::string key = readChoice(game, {"t", "l"});
     console.clearScreen();
     if (key == "t") {
         writeLines(console, text::truthAboutTheBum);
-        console.writeLine();
-        writeGain(console, "You gain Rations.");
-        game.state.item1 = "Rations";
+        // As after the fight: the bum's key, once given, is worth more than the food.
+        if (game.state.item1 != "Key") {
+            console.writeLine();
+            writeGain(console, "You gain Rations.");
+            game.state.item1 = "Rations";
+        }
     } else {
         writeLines(console, text::poisonedRations);
     }
@@ -71,6 +75,8 @@ void returnLighter(Game& game) {
     state.secondaryClips = 3;
     state.armor = 50;
     state.alarm = 3;
+    // The rubble in the second sewer stands until a grenade opens it.
+    state.civ = 1;
     moveTo(game, "sewer2a");
 }
 
@@ -104,7 +110,7 @@ void bargainForLighter(Game& game) {
     writeLines(console, text::offerHypo);
     console.writeLine();
     writeLines(console, text::tradeOrNot);
-    if (takeChoice(game, {"t", "n"}) == "n") {
+    if (readChoice(game, {"t", "n"}) == "n") {
         writeLines(console, text::declineTrade);
         return;
     }
@@ -119,8 +125,8 @@ void bargainForLighter(Game& game) {
 
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
-    // 1. The recreation room's guard: a fatal word.
-    {.at = places<"recroom">, .words = words<"guard">, .run = gassedInACell},
+    // 1. The recreation room's guard, while at his post: a fatal word.
+    {.at = places<"recroom">, .words = words<"guard">, .when = guardAtPost, .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<guardAtPost, isNot<sentForRations>>,
      .run = tell<text::noEntry>},
@@ -137,7 +143,8 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"RACa", "RACb">, .words = words<"people">, .run = say<"They won't speak to you.">},
     {.at = places<"RACa", "RACb">, .words = everyWord,                         .run = cannotTalk},
     // 5. The restroom.
-    {.at = places<"bathroom">, .words = words<"person">, .run = say<"He is too busy vomiting to talk.">},
+    {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>,
+     .run = say<"He is too busy vomiting to talk.">},
     // 6. The checkpoint.
     {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">, .when = passHeld,
      .run = say<"   'Good day, citizen,' the officer says.">},
@@ -149,7 +156,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">,
      .run = tell<text::officerSendsYouBack>},
     // 8. The town entrance.
-    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen">,
+    {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen", "citizens">,
      .run = say<"   'Hello,' you say, but you get no reply.">},
     // 9. The shop.
     {.at = places<"wasteshop">, .words = words<"storekeeper">, .when = lighterNotSought,
@@ -166,7 +173,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"wasteopen">, .words = words<"girl">,                    .run = meetHelen},
     {.at = places<"wasteopen">, .words = words<"man">,                     .run = bargainForLighter},
     {.at = places<"wasteopen">, .words = words<"guy">,
-     .run = say<"   'Can't you see I'm busy. At this rate I'll never finish,' he says.">},
+     .run = say<"   'Can't you see I'm busy? At this rate I'll never finish,' he says.">},
     {.at = places<"wasteopen">, .words = everyWord,                        .run = cannotTalk},
     // 13. Anyone else is the handler's fallback.
 });

@@ -85,7 +85,7 @@ inline constexpr Passage mayorWelcomes({
     "   You ask him about VizAru.",
     "   'Can't help you there, I'm afraid. But if you have any questions about our",
     "town, just ask.'",
-    "   'Maybe later,' you repond.",
+    "   'Maybe later,' you respond.",
 });
 
 // The open square: Helen, and the man with the lighter.
@@ -145,11 +145,11 @@ inline constexpr Passage nothingOnVizAru({
 inline constexpr Passage nothingToTrade({
     "   'Nothing,' you answer.",
     "   'Too bad,' he says.",
-    "   Maybe he stole it you think.",
+    "   Maybe he stole it, you think.",
 });
 inline constexpr Passage offerHypo({"   'I've got a Med-Hypo,' you tell him.", "   'Deal!' he shouts."});
 inline constexpr Passage tradeOrNot({"Trade or Not?"}, Layout::asWritten);
-inline constexpr Passage declineTrade({"   'No thanks,' you say. Maybe he stole it you think."});
+inline constexpr Passage declineTrade({"   'No thanks,' you say. Maybe he stole it, you think."});
 inline constexpr Passage tradeHypo({"   You give him the hypo and he hands you a lighter."});
 
 // clang-format on

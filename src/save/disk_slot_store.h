@@ -1,12 +1,14 @@
 // The save slots as files in one directory: whole writes through a temporary file and a
-// rename, bounded reads.
+// rename that keep the slot file's mode and follow its symbolic link, bounded reads.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/slot_store.h"
@@ -23,6 +25,7 @@ public:
     virtual ssize_t write(int fd, const void* buffer, std::size_t count);
     virtual int fstat(int fd, struct stat* info);
     virtual int fsync(int fd);
+    virtual int fchmod(int fd, mode_t mode);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
@@ -45,7 +48,13 @@ public:
     // Nothing for a missing file, a directory, anything but a regular file, or a read error.
     std::optional<std::string> read(const std::string& fileName) override;
     // The slot is replaced whole by a rename, or not at all; no temporary file is left behind.
+    // A slot file the player may not write is left as it is; one replaced keeps its mode; a
+    // symbolic link is followed, and the file it names is replaced.
     bool write(const std::string& fileName, std::string_view contents) override;
+
+    // The temporary files of these slots' saves that can no longer finish, left by a game that
+    // was killed or crashed in the middle of one: those of a game still running stay.
+    void removeAbandonedTemporaries(std::span<const std::string_view> fileNames);
 
 private:
     std::string pathOf(const std::string& fileName) const { return directory_ + "/" + fileName; }

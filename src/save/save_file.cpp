@@ -7,7 +7,6 @@
 #include <limits>
 #include <optional>
 
-#include "core/printable.h"
 #include "core/white_space.h"
 
 namespace vantrell {
@@ -65,9 +64,13 @@ constexpr bool pairsFit() {
 static_assert(pairsFit(), "each pair needs a >= 2, its own values, and room for the saved range");
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The game saves only names of printable ASCII; any other byte is damage, or a trap for the
+// terminal the name would be shown on.
+bool isSavedCharacter(char c) { return c > ' ' && c < '\x7f'; }
 
 // Reads values in order, like a text stream: once one value cannot be read, nothing after
-// it is, so a damaged file loses its location and the location check reports it.
+// it is, so a damaged file loses its location and the location check reports it. A word
+// with a byte the game never saves cannot be read.
 class Cursor {
 public:
     explicit Cursor(std::string_view text) : text_(text) {}
@@ -100,7 +103,8 @@ public:
             return std::nullopt;
         }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && isSavedCharacter(text_[pos_])) ++pos_;
+        if (pos_ < text_.size() && !isSpace(text_[pos_])) return fail();
         return text_.substr(start, pos_ - start);
     }
 
@@ -153,7 +157,6 @@ void readSave(std::string_view contents, GameState& state) {
     for (std::string GameState::*field : stringLines) {
         const auto word = cursor.word();
         state.*field = word ? scrambleText(*word) : std::string();
-        makePrintable(state.*field);  // shown on the screen as it is
     }
 }
 

@@ -19,8 +19,9 @@ inline constexpr std::int32_t savedIntegerMax = 50'000'000;
 std::string scrambleText(std::string_view text);
 
 std::string writeSave(const GameState& state);
-// Never fails. Reading stops at the first value that cannot be read: from there on an
-// integer field keeps the value it had and a string field becomes empty.
+// Never fails. Reading stops at the first value that cannot be read (a string field holding
+// anything but printable ASCII is one): from there on an integer field keeps the value it had
+// and a string field becomes empty.
 void readSave(std::string_view contents, GameState& state);
 
 }  // namespace vantrell

@@ -13,8 +13,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
-
 // The key "1" to "3" as the slot's number.
 int slotNumber(const std::string& key) { return key[0] - '0'; }
 std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
@@ -44,44 +42,39 @@ void drawMenu(Console& console, std::string_view heading) {
 }  // namespace
 
 void saveMenu(Game& game) {
-    game.state.menuActive = 1;
     game.console.clearScreen();
     drawMenu(game.console, "Save Game");
-    while (game.state.menuActive == 1) {
-        const std::string key = readChoice(game, {"1", "2", "3", "4"});
-        game.state.menuActive = 0;
-        if (key == "4") {
-            describeLocation(game);
-            continue;
-        }
-        const bool saved = game.slots.write(slotFile(slotNumber(key)), writeSave(game.state));
-        game.console.clearScreen();
-        // A save that did not reach the disk whole must never look like one that did.
-        if (saved)
-            game.console.writeLine("Saved.");
-        else
-            game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
+    const std::string key = readChoice(game, {"1", "2", "3", "4"});
+    if (key == "4") {
+        describeLocation(game);
+        return;
     }
+    const bool saved = game.slots.write(slotFile(slotNumber(key)), writeSave(game.state));
+    game.console.clearScreen();
+    // A save that did not reach the disk whole must never look like one that did.
+    if (saved)
+        game.console.writeLine("Saved.");
+    else
+        game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
 }
 
 void drawLoadMenu(Game& game) { drawMenu(game.console, "Load Game"); }
 
+// Asks again after an empty slot, until a slot loads or the player cancels.
 void loadMenu(Game& game) {
-    game.state.menuActive = 1;
     game.console.clearScreen();
     drawLoadMenu(game);
-    while (game.state.menuActive == 1) {
+    for (;;) {
         const std::string key = readChoice(game, {"1", "2", "3", "4"});
         if (key == "4") endGame();
-        if (loadSlot(game, slotNumber(key)) == SlotLoad::empty) {
-            game.console.writeLine();
-            game.console.writeLine(emptySlot(slotNumber(key)));
-            game.console.pauseAndClear();
-            drawLoadMenu(game);
-        } else {
-            game.state.menuActive = 0;
+        if (loadSlot(game, slotNumber(key)) != SlotLoad::empty) {
             describeLocation(game);
+            return;
         }
+        game.console.writeLine();
+        game.console.writeLine(emptySlot(slotNumber(key)));
+        game.console.pauseAndClear();
+        drawLoadMenu(game);
     }
 }
 

@@ -1,9 +1,15 @@
 // The save and load menus with their three slots.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/game.h"
 
 namespace vantrell {
+
+// The files of slots 1 to 3, in the working directory.
+inline constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
 
 void saveMenu(Game& game);
 // Loads a slot and describes it, or ends the game on "4. Cancel".

@@ -9,7 +9,7 @@ namespace {
 constexpr Passage people({
     "Lead Designer:    Orrin Vasselbeck",
     "Story:            Marguerite Hollin",
-    "Programing:       Teodor Quill",
+    "Programming:      Teodor Quill",
     "Savegame Encoder: Ansel Brackwater",
     "Testing:          Petra Lunovic",
     "                  Calder Ymsworth",

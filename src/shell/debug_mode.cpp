@@ -1,3 +1,4 @@
+// Debug mode: the flag settings, the place and flags shown, a fight on demand and the cheats.
 #include "shell/debug_mode.h"
 
 #include <string>
@@ -6,18 +7,33 @@
 #include "core/choice.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
+namespace {
+
+// clang-format off
+constexpr Passage debugOn({"Debug mode enabled"}, Layout::asWritten);
+constexpr Passage debugOff({"Debug mode disabled"}, Layout::asWritten);
+constexpr Passage flagMenu({"1. Civ", "2. Guard", "3. Alarm"}, Layout::asWritten);
+constexpr Passage valueMenu({"Set to?", "1. On", "0. Off"}, Layout::asWritten);
+constexpr Passage noAlarmValue({"3. No alarm"}, Layout::asWritten);
+constexpr Passage cheatedHealth({"Health=999999"}, Layout::asWritten);
+constexpr Passage niceTryLine({"   Nice try!"});
+// clang-format on
+
+}  // namespace
+
 void enableDebugMode(Game& game, DebugMode& debug) {
     game.console.clearScreen();
-    game.console.writeLine("Debug mode enabled");
+    writeLines(game.console, debugOn);
     debug.on = true;
 }
 
 void disableDebugMode(Game& game, DebugMode& debug) {
     game.console.clearScreen();
-    game.console.writeLine("Debug mode disabled");
+    writeLines(game.console, debugOff);
     debug.on = false;
 }
 
@@ -25,15 +41,11 @@ void flagSettingsMenu(Game& game) {
     Console& console = game.console;
     GameState& state = game.state;
     console.clearScreen();
-    console.writeLine("1. Civ");
-    console.writeLine("2. Guard");
-    console.writeLine("3. Alarm");
+    writeLines(console, flagMenu);
     // Both keys may be anything at all; unknown ones simply change nothing or mean 0.
     const std::string flag = readAnyKey(game);
-    console.writeLine("Set to?");
-    console.writeLine("1. On");
-    console.writeLine("0. Off");
-    if (flag == "3") console.writeLine("3. No alarm");
+    writeLines(console, valueMenu);
+    if (flag == "3") writeLines(console, noAlarmValue);
     state.scratchText = console.readKey();
     const std::string& value = state.scratchText;
     if (flag == "1") {
@@ -65,12 +77,12 @@ void debugFight(Game& game) {
 
 void healthCheat(Game& game) {
     game.console.clearScreen();
-    game.console.writeLine("Health=999999");
+    writeLines(game.console, cheatedHealth);
     game.state.health = 999999;
 }
 
 void niceTry(Game& game) {
-    game.console.writeLine("   Nice try!");
+    writeLines(game.console, niceTryLine);
     game.console.pauseAndClear();
     checkDeath(game, 1);
     endGame();  // not reached: a result of 1 is a death, and checkDeath ends the game

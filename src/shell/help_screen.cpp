@@ -13,7 +13,7 @@ constexpr Passage commandList({
     "back      = Move backwards",
     "left      = Move to the left",
     "right     = Move to the right",
-    "action    = Operates as object or interact with the environment",
+    "action    = Operates an object or interacts with the environment",
     "examine   = Takes a closer look at an object",
     "talk      = talk to a character",
     "location  = redescribes your location",
@@ -38,7 +38,7 @@ constexpr Passage combatNotes({
     "Duck and Cover makes you harder to hit until the next time you fire.",
     "Item lets you use a med-hypo to heal or throw a grenade at your opponent.",
     "Examine tells you how badly hurt your opponent looks.",
-    "A worn vest absorbs part of the damage you take, but it wears out over time.",
+    "A vest you wear shows as Armor, but nothing you will fight is stopped by it.",
 }, Layout::asWritten);
 
 }  // namespace

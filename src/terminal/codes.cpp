@@ -1,5 +1,7 @@
 #include "terminal/codes.h"
 
+#include "core/utf8.h"
+
 namespace vantrell {
 
 namespace {
@@ -14,14 +16,6 @@ int ansiColor(int consoleColor) {
 bool isParameter(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
 bool isIntermediate(unsigned char c) { return c >= 0x20 && c <= 0x2F; }
 bool isFinal(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 1;
-}
 
 // How far one part of a key goes: `end` is one past its last byte.
 struct Extent {
@@ -71,6 +65,8 @@ std::string sgrFor(Attribute attribute) {
     return "\x1b[" + std::to_string(fg) + ';' + std::to_string(bg) + 'm';
 }
 
+std::string columnSequence(std::size_t column) { return "\x1b[" + std::to_string(column + 1) + 'G'; }
+
 std::string hiddenInPrompt(std::string_view sequence) {
     std::string hidden = "\001";
     hidden += sequence;
@@ -85,6 +81,10 @@ KeyScan scanKey(std::string_view bytes, bool paused) {
     const std::size_t length = extent.complete ? extent.end : bytes.size();
     // Only a key that sent one byte has a character of its own; Esc is one of them.
     return {true, length, length == 1 ? std::string(1, bytes[0]) : std::string()};
+}
+
+bool takesEscapes(const char* term) {
+    return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
 }
 
 }  // namespace vantrell

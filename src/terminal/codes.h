@@ -1,8 +1,12 @@
-// Every escape sequence the terminal back end writes or reads, as pure functions.
+// Every escape sequence the terminal back ends (a Linux terminal, the page's terminal) write or
+// read, as pure functions.
 //
 // Written:
 //   ESC [ fg ; bg m       colour of the text that follows (SGR), from an attribute byte
 //   ESC [ 2 J  ESC [ H    erase the display, cursor to the top-left corner
+//   ESC [ 0 m             the terminal's own colours again, as the last bytes of the game
+//   ESC [ n G             cursor to column n of its line, for the page's line editor
+//   ESC [ K               erase from the cursor to the end of the line
 // Read, each as one key press that sends no single character:
 //   ESC [ ... final       CSI: arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with modifiers
 //   ESC [ [ x             F1-F5 of the Linux console
@@ -24,10 +28,18 @@ namespace vantrell {
 
 std::string sgrFor(Attribute attribute);
 
+// Whether a terminal of type `term` (the value of TERM, or null when unset) takes escape
+// sequences: "dumb" and an unset TERM are written to as a pipe is.
+bool takesEscapes(const char* term);
+
 // `sequence` marked for a line editor's prompt as taking no room on the screen.
 std::string hiddenInPrompt(std::string_view sequence);
 
 inline constexpr std::string_view clearSequence = "\x1b[2J\x1b[H";
+inline constexpr std::string_view resetSequence = "\x1b[0m";
+inline constexpr std::string_view eraseToLineEnd = "\x1b[K";
+// `column` counts from 0, the terminal from 1.
+std::string columnSequence(std::size_t column);
 
 // What the bytes read so far make of one key press.
 struct KeyScan {

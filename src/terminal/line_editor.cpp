@@ -2,13 +2,18 @@
 
 #ifdef VANTRELL_LINE_EDITING
 #include <editline/readline.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #endif
 
 namespace vantrell {
@@ -49,6 +54,44 @@ char** completeNothing(const char*, int, int) {
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
+// The editor's start-up file, where the editor looks for it.
+std::string startupFilePath() {
+    if (const char* named = std::getenv("EDITRC")) return named;
+    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.editrc";
+    return {};
+}
+
+// A pipe there would hang the start, a link to an endless device would eat all memory: the
+// editor reads only a regular file of a start-up file's size. Opened without waiting, as the
+// save slots are.
+bool fitForTheEditor(const std::string& path) {
+    constexpr off_t sizeLimit = 64 * 1024;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing there, which the editor takes in its stride
+    struct stat info {};
+    const bool fit = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= sizeLimit;
+    ::close(fd);
+    return fit;
+}
+
+// Starts libedit, which reads its start-up file as it starts; one unfit for it is passed over
+// by naming an empty one in its place for that moment.
+void startEditor() {
+    const std::string path = startupFilePath();
+    if (path.empty() || fitForTheEditor(path)) {
+        rl_initialize();
+        return;
+    }
+    const char* before = std::getenv("EDITRC");
+    const std::optional<std::string> named = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("EDITRC", "/dev/null", 1);
+    rl_initialize();
+    if (named)
+        setenv("EDITRC", named->c_str(), 1);
+    else
+        unsetenv("EDITRC");
+}
+
 }  // namespace
 
 bool LineEditor::available() { return true; }
@@ -60,8 +103,11 @@ LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(next
         rl_instream = stdin;
         rl_outstream = stdout;
         rl_getc_function = nextCharacter;
+        // The game's own handlers put the terminal back; libedit's would pass a signal on to
+        // the whole process group, and so kill the shell that ran the game from a script.
+        rl_catch_signals = 0;
         rl_attempted_completion_function = completeNothing;
-        rl_initialize();
+        startEditor();
         return true;
     }();
     (void)initialised;

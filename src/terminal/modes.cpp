@@ -5,46 +5,82 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "terminal/codes.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr int exitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal that ends the program by default and can be caught, but for SIGXFSZ: that one
+// is ignored, so that a save grown past the file size limit fails as any failed write does.
+// The real-time signals, numbered only at run time, are added to these.
+constexpr int fatalSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 constexpr int jobSignals[] = {SIGTSTP, SIGCONT};
-constexpr int signalCount = std::size(exitSignals) + std::size(jobSignals);
+
+template <typename Action>
+void forEachFatalSignal(Action action) {
+    for (int s : fatalSignals) action(s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) action(s);
+}
 
 // Signal handlers have no object to reach, so what they need lives here: the only mutable
 // state outside an object. Set up by the one TerminalModes, read by the handlers.
 struct SignalState {
-    int fd = -1;
+    bool installed = false;
+    int fd = -1;      // the input terminal, if there is one
+    int output = -1;  // where the last bytes of the game go
     termios found{};
     termios word{};
     termios key{};
     termios editor{};  // the line editor's modes when the game was stopped
+    volatile sig_atomic_t wordsToEditor = 0;
     volatile sig_atomic_t inKeyMode = 0;
     volatile sig_atomic_t inEditMode = 0;
     volatile sig_atomic_t resumed = 0;
-    struct sigaction previous[signalCount] {};
+    volatile sig_atomic_t endLine = 0;
+    volatile sig_atomic_t resetColours = 0;
+    bool caught[NSIG]{};
+    struct sigaction previous[NSIG] {};  // by signal number
 };
 SignalState state;
 
 sigset_t handledSignals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : exitSignals) sigaddset(&set, s);
+    forEachFatalSignal([&](int s) { sigaddset(&set, s); });
     for (int s : jobSignals) sigaddset(&set, s);
     return set;
 }
 
-void install(int signal, void (*handler)(int), struct sigaction* previous) {
+void install(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_mask = handledSignals();  // no handler runs inside another
     action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, previous);
+    sigaction(signal, &action, nullptr);
+}
+
+void deriveGameModes() {
+    state.word = state.found;
+    state.word.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+    state.word.c_iflag |= ICRNL;
+    state.key = state.word;
+    state.key.c_lflag &= ~(ICANON | ECHO);
+    state.key.c_cc[VMIN] = 1;
+    state.key.c_cc[VTIME] = 0;
+    if (state.wordsToEditor) state.word = state.key;
 }
 
 void applyGameMode() { tcsetattr(state.fd, TCSANOW, state.inKeyMode ? &state.key : &state.word); }
@@ -57,9 +93,33 @@ void resumeGame() {
     state.resumed = 1;
 }
 
-void onExitSignal(int signal) {
-    tcsetattr(state.fd, TCSANOW, &state.found);
-    _exit(128 + signal);
+void writeOut(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(state.output, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The shell's text must not come out in the game's colours, nor on the game's last line.
+void leaveTerminal(bool endLine) {
+    if (state.fd != -1) tcsetattr(state.fd, TCSANOW, &state.found);
+    if (state.output == -1) return;
+    if (endLine && state.endLine) writeOut("\n");
+    if (state.resetColours) writeOut(resetSequence);
+}
+
+void onFatalSignal(int signal) {
+    leaveTerminal(true);
+    // Then the signal does what it would have done without the game, so that whoever started
+    // the game sees it end by that signal.
+    sigaction(signal, &state.previous[signal], nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    raise(signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
 }
 
 void onContinue(int) {
@@ -73,7 +133,7 @@ void onContinue(int) {
 void onStop(int) {
     const int savedErrno = errno;
     if (state.inEditMode) tcgetattr(state.fd, &state.editor);
-    tcsetattr(state.fd, TCSANOW, &state.found);
+    leaveTerminal(false);
     struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
     sigaction(SIGTSTP, &stop, nullptr);
@@ -82,37 +142,75 @@ void onStop(int) {
     sigemptyset(&tstp);
     sigaddset(&tstp, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-    // Continued; or never stopped at all, as in an orphaned process group.
-    install(SIGTSTP, onStop, nullptr);
+    // Continued; or never stopped at all, as in an orphaned process group. Settings the player
+    // made meanwhile (with stty) are the ones to leave behind at exit.
+    install(SIGTSTP, onStop);
+    termios now{};
+    if (tcgetattr(state.fd, &now) == 0) {
+        state.found = now;
+        deriveGameModes();
+    }
     resumeGame();
     errno = savedErrno;
 }
 
+// Signals block while the state they read changes.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        const sigset_t handled = handledSignals();
+        sigprocmask(SIG_BLOCK, &handled, &before_);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+void take(int signal, void (*handler)(int)) {
+    sigaction(signal, nullptr, &state.previous[signal]);
+    state.caught[signal] = true;
+    install(signal, handler);
+}
+
 }  // namespace
 
-TerminalModes::TerminalModes(int fd) {
-    termios found{};
-    if (isatty(fd) != 1 || tcgetattr(fd, &found) != 0) return;
-    if (state.fd != -1) throw std::logic_error("a second TerminalModes for one process");
+void TerminalModes::discardTypedInput() {
+    if (active_) tcflush(state.fd, TCIFLUSH);
+}
 
-    state.found = found;
-    state.word = found;
-    state.word.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
-    state.word.c_iflag |= ICRNL;
-    state.key = state.word;
-    state.key.c_lflag &= ~(ICANON | ECHO);
-    state.key.c_cc[VMIN] = 1;
-    state.key.c_cc[VTIME] = 0;
+TerminalModes::TerminalModes(int input, int output) {
+    if (state.installed) throw std::logic_error("a second TerminalModes for one process");
+    SignalsHeld held;
+    termios found{};
+    const bool terminal = isatty(input) == 1 && tcgetattr(input, &found) == 0;
+    state.fd = -1;
+    state.output = output;
     state.inKeyMode = 0;
     state.inEditMode = 0;
     state.resumed = 0;
-    state.fd = fd;
+    state.endLine = 0;
+    state.resetColours = 0;
+    state.wordsToEditor = 0;
+    for (bool& caught : state.caught) caught = false;
 
-    int slot = 0;
-    for (int s : exitSignals) install(s, onExitSignal, &state.previous[slot++]);
-    install(SIGTSTP, onStop, &state.previous[slot++]);
-    install(SIGCONT, onContinue, &state.previous[slot++]);
+    forEachFatalSignal([](int s) {
+        struct sigaction before {};
+        sigaction(s, nullptr, &before);
+        // One ignored by whoever started the game (nohup, a shell's background job) stays so.
+        if (before.sa_handler != SIG_IGN) take(s, onFatalSignal);
+    });
+    take(SIGXFSZ, SIG_IGN);
+    state.installed = true;
+    if (!terminal) return;
 
+    state.found = found;
+    deriveGameModes();
+    state.fd = input;
+    take(SIGTSTP, onStop);
+    take(SIGCONT, onContinue);
     applyGameMode();
     if (found.c_cc[VEOF] != _POSIX_VDISABLE) endOfInputByte_ = static_cast<unsigned char>(found.c_cc[VEOF]);
     active_ = true;
@@ -120,27 +218,27 @@ TerminalModes::TerminalModes(int fd) {
 
 void TerminalModes::leaveWordsToAnEditor() {
     if (!active_) return;
-    const sigset_t handled = handledSignals();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &handled, &before);
+    SignalsHeld held;
+    state.wordsToEditor = 1;
     state.word = state.key;
     applyGameMode();
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void TerminalModes::leaveOutputAtExit(bool endLine, bool resetColours) {
+    state.endLine = endLine;
+    state.resetColours = resetColours;
 }
 
 TerminalModes::~TerminalModes() {
-    if (!active_) return;
     // Held off until the terminal is back as found; a signal that came meanwhile then acts
     // as it would have without the game.
-    const sigset_t handled = handledSignals();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &handled, &before);
-    int slot = 0;
-    for (int s : exitSignals) sigaction(s, &state.previous[slot++], nullptr);
-    for (int s : jobSignals) sigaction(s, &state.previous[slot++], nullptr);
-    tcsetattr(state.fd, TCSANOW, &state.found);
+    SignalsHeld held;
+    for (int s = 1; s < NSIG; ++s)
+        if (state.caught[s]) sigaction(s, &state.previous[s], nullptr);
+    if (state.fd != -1) tcsetattr(state.fd, TCSANOW, &state.found);
     state.fd = -1;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    state.output = -1;
+    state.installed = false;
 }
 
 bool TerminalModes::takeResumed() {

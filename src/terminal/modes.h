@@ -6,8 +6,11 @@ namespace vantrell {
 
 class TerminalModes {
 public:
-    // When `fd` is a terminal: takes it into word mode (lines typed with echo) until destroyed.
-    explicit TerminalModes(int fd);
+    // When `input` is a terminal: takes it into word mode (lines typed with echo) until
+    // destroyed. Whatever `input` is, a signal that ends the program first puts the terminal
+    // back and leaves `output` as the shell expects it (see leaveOutputAtExit), then ends it
+    // as the signal would have.
+    explicit TerminalModes(int input, int output = -1);
     ~TerminalModes();
     TerminalModes(const TerminalModes&) = delete;
     TerminalModes& operator=(const TerminalModes&) = delete;
@@ -21,6 +24,11 @@ public:
     // so that Ctrl-D or Ctrl-U typed ahead reach the editor as the bytes they are, instead of
     // being taken by the terminal's own line editing before the editor starts.
     void leaveWordsToAnEditor();
+    // Discards what was typed and not yet read; nothing when not a terminal.
+    void discardTypedInput();
+    // What a signal that ends the program writes on the output as its last bytes: a line end
+    // when a line is open, then the colours reset when the game has set any.
+    void leaveOutputAtExit(bool endLine, bool resetColours);
 
     // Single key presses while it lives: no echo, no Enter; Ctrl-C and Ctrl-Z still signal.
     class KeyMode {

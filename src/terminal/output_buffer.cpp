@@ -1,26 +1,46 @@
 #include "terminal/output_buffer.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace vantrell {
 
+namespace {
+
+constexpr const char* outputFailed = "could not write the game's output";
+
+}  // namespace
+
 OutputBuffer::OutputBuffer(int fd) : fd_(fd), data_(new char[capacity]) {}
 
-OutputBuffer::~OutputBuffer() { flush(); }
+OutputBuffer::~OutputBuffer() {
+    try {
+        flush();
+    } catch (const std::system_error&) {
+        // Nothing more can be shown.
+    }
+}
 
 void OutputBuffer::flush(std::string_view first) {
-    if (!first.empty()) {
-        if (hasRoomFor(first.size())) {
-            std::memmove(data_.get() + first.size(), data_.get(), size_);
-            copy(first, data_.get());
-            size_ += first.size();
-        } else {
-            writeAll(fd_, first);
+    try {
+        if (!first.empty()) {
+            if (hasRoomFor(first.size())) {
+                std::memmove(data_.get() + first.size(), data_.get(), size_);
+                copy(first, data_.get());
+                size_ += first.size();
+            } else {
+                writeAll(fd_, first, outputFailed);
+            }
         }
+        writeAll(fd_, {data_.get(), size_}, outputFailed);
+    } catch (...) {
+        size_ = 0;
+        releaseEndingSignals();
+        throw;
     }
-    writeAll(fd_, {data_.get(), size_});
     size_ = 0;
     releaseEndingSignals();
 }
@@ -28,7 +48,13 @@ void OutputBuffer::flush(std::string_view first) {
 void OutputBuffer::putAfterFlush(std::string_view bytes) {
     flush();
     if (bytes.size() > capacity) {
-        writeAll(fd_, bytes);
+        try {
+            writeAll(fd_, bytes, outputFailed);
+        } catch (...) {
+            releaseEndingSignals();
+            throw;
+        }
+        releaseEndingSignals();
         return;
     }
     holdEndingSignals();
@@ -36,15 +62,23 @@ void OutputBuffer::putAfterFlush(std::string_view bytes) {
     size_ = bytes.size();
 }
 
-void writeAll(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;  // the game goes on as if it had been shown
-        }
+bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
+void waitUntilReady(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+void writeAll(int fd, std::string_view bytes, const char* what) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        else if (n < 0 && wouldBlock(errno))
+            waitUntilReady(fd, POLLOUT);
+        else if (n < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), what);
     }
 }
 

@@ -12,9 +12,13 @@
 
 namespace vantrell {
 
-// All of `bytes`, however many writes it takes; a failed write is given up, and the game goes
-// on as if it had been shown.
-void writeAll(int fd, std::string_view bytes);
+// A descriptor another program left non-blocking is waited on, not taken for one that ended.
+bool wouldBlock(int error);
+void waitUntilReady(int fd, short events);
+
+// All of `bytes`, however many writes it takes. A game no one sees, or a transcript lost on a
+// full disk, must not end as if shown: a failed write throws std::system_error with `what`.
+void writeAll(int fd, std::string_view bytes, const char* what);
 
 class OutputBuffer {
 public:
@@ -46,7 +50,8 @@ public:
     }
     // Takes back what was put after the first `size` bytes.
     void truncate(std::size_t size) { size_ = size < size_ ? size : size_; }
-    // Writes `first`, then all that was put, in one write where they fit.
+    // Writes `first`, then all that was put, in one write where they fit. Emptied even when
+    // the write fails, and then throws as writeAll does.
     void flush(std::string_view first = {});
 
 private:

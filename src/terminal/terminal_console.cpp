@@ -5,8 +5,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
+#include <system_error>
 
 #include "core/game_end.h"
 #include "core/printable.h"
@@ -22,7 +25,8 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
-constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+// Far longer than any word the game knows; what a word has beyond this is dropped unread.
+constexpr std::size_t maxWordLength = 64 * 1024;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -31,11 +35,11 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
     : input_(input),
       output_(output),
-      outputIsTerminal_(isatty(output) == 1),
+      outputIsTerminal_(isatty(output) == 1 && takesEscapes(std::getenv("TERM"))),
       colors_(options.colors == TerminalOptions::Colors::always ||
               (options.colors == TerminalOptions::Colors::whenTerminal && outputIsTerminal_)),
       transcript_(options.transcript),
-      modes_(input),
+      modes_(input, output),
       pending_(output) {
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
@@ -44,8 +48,24 @@ TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
 }
 
 TerminalConsole::~TerminalConsole() {
+    try {
+        finish();
+    } catch (...) {
+        // Nothing more can be shown; the terminal's modes are put back all the same.
+    }
+}
+
+void TerminalConsole::finish() {
+    if (finished_) return;
+    // The shell's prompt on a line of its own, in the shell's own colours.
+    if (!openLine_.empty()) {
+        put("\n");
+        record("\n");
+    }
+    if (colorShown_) put(resetSequence);
     flush();
     flushTranscript();
+    finished_ = true;
 }
 
 // Without colours nothing is ever shown of them, so no prompt or resume repeats one either.
@@ -100,19 +120,8 @@ void TerminalConsole::writeLine(std::string_view text) {
 
 void TerminalConsole::readWord(std::string& target) {
     dropReadInput();
-    for (;;) {
-        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
-        if (typedPos_ < typed_.size()) break;
-        if (!readMore()) endOfInput();
-    }
-    std::size_t end = typedPos_;
-    for (;;) {
-        while (end < typed_.size() && !isSpace(typed_[end])) ++end;
-        // A terminal hands over whole lines; a pipe may have cut a word in two.
-        if (end < typed_.size() || modes_.active() || !readMore()) break;
-    }
-    target = typed_.substr(typedPos_, end - typedPos_);
-    typedPos_ = end;
+    skipBlanks();
+    target = takeWord();
     // No word of the game holds a control byte, so shown as '?' it still matches none.
     makePrintable(target);
     // Nothing echoed the word as it came in, so show it as the terminal would have; the
@@ -122,6 +131,41 @@ void TerminalConsole::readWord(std::string& target) {
     } else {
         record(target);
         record("\n");
+    }
+}
+
+// Blanks and line ends are dropped as they are read, so that no number of them fills memory.
+void TerminalConsole::skipBlanks() {
+    for (;;) {
+        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
+        if (typedPos_ < typed_.size()) return;
+        typed_.clear();
+        typedPos_ = 0;
+        if (!readMore()) endOfInput();
+    }
+}
+
+// The word at typedPos_, cut at maxWordLength.
+std::string TerminalConsole::takeWord() {
+    std::size_t end = typedPos_;
+    for (;;) {
+        while (end < typed_.size() && !isSpace(typed_[end])) ++end;
+        // A terminal hands over whole lines; a pipe may have cut a word in two.
+        if (end < typed_.size() || end - typedPos_ > maxWordLength || modes_.active() || !readMore()) break;
+    }
+    const std::size_t length = end - typedPos_;
+    std::string word = typed_.substr(typedPos_, std::min(length, maxWordLength));
+    typedPos_ = end;
+    if (length > maxWordLength) dropRestOfWord();
+    return word;
+}
+
+void TerminalConsole::dropRestOfWord() {
+    while (typedPos_ == typed_.size()) {
+        typed_.clear();
+        typedPos_ = 0;
+        if (modes_.active() || !readMore()) return;
+        while (typedPos_ < typed_.size() && !isSpace(typed_[typedPos_])) ++typedPos_;
     }
 }
 
@@ -174,8 +218,17 @@ std::string TerminalConsole::readStreamKey() {
             const char c = typed_[typedPos_++];
             if (!isLineEnd(c)) return std::string(1, c);
         }
+        typed_.clear();
+        typedPos_ = 0;
         if (!readMore()) endOfInput();
     }
+}
+
+// The rest of a typed line is a command, not a key press, and stays.
+void TerminalConsole::dropTypeAhead() {
+    if (!modes_.active()) return;
+    keyBytes_.clear();
+    modes_.discardTypedInput();
 }
 
 void TerminalConsole::endOfInput() {
@@ -196,11 +249,21 @@ void TerminalConsole::flush() {
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     // After a stop and resume the shell may have changed the colours the output starts in.
     const bool showColor = modes_.takeResumed() && colorShownAtFlush_;
-    pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
+    // Before the write: a signal may end the game as soon as the output is out.
+    noteOutputAtExit();
+    try {
+        pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
+    } catch (...) {
+        finished_ = true;
+        throw;
+    }
     openLineAt_ = 0;
     colorAtFlush_ = color_;
     colorShownAtFlush_ = colorShown_;
 }
+
+// What a signal must leave on the screen when it ends the game after this.
+void TerminalConsole::noteOutputAtExit() { modes_.leaveOutputAtExit(!openLine_.empty(), colorShown_); }
 
 void TerminalConsole::record(std::string_view plain) {
     if (transcript_ >= 0) recorded_ += plain;
@@ -209,21 +272,30 @@ void TerminalConsole::record(std::string_view plain) {
 // With the screen's output, so that a signal or a crash while the game waits loses nothing
 // shown.
 void TerminalConsole::flushTranscript() {
-    if (recorded_.empty()) return;
-    writeAll(transcript_, recorded_);
+    if (transcript_ < 0 || recorded_.empty()) return;
+    try {
+        writeAll(transcript_, recorded_, "could not write the transcript");
+    } catch (...) {
+        recorded_.clear();
+        transcript_ = -1;
+        finished_ = true;
+        throw;
+    }
     recorded_.clear();
 }
 
 int TerminalConsole::openTranscript(const std::string& path) {
     // Not blocking on the open, so a FIFO with no reader is refused instead of hanging.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
 std::optional<ScreenSize> TerminalConsole::screenSize() const {
     winsize size{};
-    if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+    if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 ||
+        size.ws_row == 0)
         return std::nullopt;
     return ScreenSize{size.ws_col, size.ws_row};
 }
@@ -238,9 +310,17 @@ bool TerminalConsole::readMore() {
         const ssize_t n = ::read(input_, chunk, sizeof chunk);
         if (n > 0) {
             typed_.append(chunk, static_cast<std::size_t>(n));
+            // The terminal echoed the line end that came with the line.
+            if (modes_.active()) {
+                openLine_.clear();
+                noteOutputAtExit();
+            }
             return true;
         }
-        if (n == 0 || errno != EINTR) return false;
+        if (n < 0 && wouldBlock(errno))
+            waitUntilReady(input_, POLLIN);
+        else if (n == 0 || errno != EINTR)
+            return false;
     }
 }
 
@@ -259,6 +339,7 @@ bool TerminalConsole::readEditedLine() {
     if (!line) return false;
     openLine_.clear();
     openLineShown_ = false;
+    noteOutputAtExit();
     typed_ += *line;
     typed_ += '\n';
     return true;
@@ -296,11 +377,14 @@ int TerminalConsole::readByte(int timeoutMs) {
         if (n < 0) return ended;
     }
     unsigned char byte = 0;
-    ssize_t n;
-    do {
-        n = ::read(input_, &byte, 1);
-    } while (n < 0 && errno == EINTR);
-    return n == 1 ? byte : ended;
+    for (;;) {
+        const ssize_t n = ::read(input_, &byte, 1);
+        if (n == 1) return byte;
+        if (n < 0 && wouldBlock(errno))
+            waitUntilReady(input_, POLLIN);
+        else if (n == 0 || errno != EINTR)
+            return ended;
+    }
 }
 
 }  // namespace vantrell

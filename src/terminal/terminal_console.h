@@ -29,8 +29,10 @@ public:
     };
 
     // Standard input and output unless told otherwise. Lines are edited only when both are
-    // standard input and output and terminals.
+    // standard input and output and terminals. A terminal whose type takes no escape
+    // sequences (TERM dumb or unset) is written to as a pipe is; its keys still work.
     explicit TerminalConsole(int input = 0, int output = 1, TerminalOptions options = {});
+    // Finishes the output if finish() did not, saying nothing of a failure.
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -43,7 +45,13 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
+
+    // The game's last bytes: the open line ended, then the terminal's own colours again.
+    // Throws std::system_error when the output or the transcript could not be written, then
+    // or before.
+    void finish();
 
     // A transcript file opened to be added to, or -1 with errno set.
     static int openTranscript(const std::string& path);
@@ -55,6 +63,10 @@ public:
 private:
     void put(std::string_view bytes);
     void flush();
+    void noteOutputAtExit();
+    void skipBlanks();
+    std::string takeWord();
+    void dropRestOfWord();
     void record(std::string_view plain);
     void flushTranscript();
     bool readMore();
@@ -73,6 +85,7 @@ private:
     bool colors_;
     int transcript_;
     TerminalModes modes_;
+    bool finished_ = false;
 
     OutputBuffer pending_;  // output not yet written
     std::string recorded_;  // transcript not yet written

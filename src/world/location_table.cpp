@@ -349,7 +349,7 @@ constexpr Passage ladderOnRight({
 });
 
 constexpr Passage ladderOnLeft({
-    "   In front of you is a ladder. you can move left or back.",
+    "   In front of you is a ladder. You can move left or back.",
 });
 
 constexpr Passage plainCorridor({
@@ -373,7 +373,7 @@ constexpr Passage pathJoinsRight({
 });
 
 constexpr Passage bareDeadEnd({
-    "   The sewer dead ends, there is no openings or anything. You can move back.",
+    "   The sewer dead-ends; there are no openings or anything. You can move back.",
 });
 
 constexpr Passage grateDeadEnd({
@@ -428,7 +428,7 @@ constexpr Passage newPathRight({
 });
 
 constexpr Passage turnsOnYouRight({
-    "   The path turns on you right. You can move right or back.",
+    "   The path turns on your right. You can move right or back.",
 });
 
 constexpr Passage turnsOnYourLeft({
@@ -450,8 +450,8 @@ constexpr Passage bendLeft({
     "You can move left or back.",
 });
 
-constexpr Passage itersection({
-    "   You come to an itersection in the sewer. You can move left, right, or back.",
+constexpr Passage intersection({
+    "   You come to an intersection in the sewer. You can move left, right, or back.",
 });
 
 constexpr Passage intersectsRight({
@@ -502,7 +502,7 @@ constexpr Passage officeAhead({
 
 constexpr Passage officeBehind({
     "   You are back in the empty office, its desk and computer dark and silent.",
-    "You can move back",
+    "You can move back.",
 });
 
 // What the endings add to the last line of a description.
@@ -510,8 +510,8 @@ constexpr Passage bumCollapses({
     " A bum staggers",
     "out of the rubble of a fallen building and collapses at your feet, mumbling.",
 }, Layout::continued);
-constexpr Passage blockadeGuardPatrols({" There is a well equiped guard patrolling the area."}, Layout::continued);
-constexpr Passage centerVisitorPasses({" Some one comes out of the unmarked door and enters the bathroom."},
+constexpr Passage blockadeGuardPatrols({" There is a well-equipped guard patrolling the area."}, Layout::continued);
+constexpr Passage centerVisitorPasses({" Someone comes out of the unmarked door and enters the bathroom."},
                                       Layout::continued);
 constexpr Passage sickPersonVomits({
     " There is a person",
@@ -664,7 +664,7 @@ constexpr auto rows = std::to_array<LocationRow>({
     {.key = "s17b",        .text = plainCorridor},
     {.key = "s18a",        .text = plainCorridor},
     {.key = "s18b",        .text = plainCorridor},
-    {.key = "s19a",        .text = itersection},
+    {.key = "s19a",        .text = intersection},
     {.key = "s19b",        .text = intersectsRight},
     {.key = "s19c",        .text = convergesLeft},
     {.key = "s20a",        .text = turnsToYourLeft},

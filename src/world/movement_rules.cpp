@@ -35,7 +35,7 @@ constexpr Passage officerRefusal({
 });
 
 constexpr Passage doorLockedBehind({"The door locked behind you."}, Layout::asWritten);
-constexpr Passage uninterruptedWalk({"You walk to the other end of the hall without any interreuption."},
+constexpr Passage uninterruptedWalk({"You walk to the other end of the hall without any interruption."},
                                     Layout::asWritten);
 constexpr Passage doorWontOpen({"The door won't open."}, Layout::asWritten);
 constexpr Passage doorGuarded({"The door is guarded. They won't let you pass."}, Layout::asWritten);

@@ -37,6 +37,7 @@ public:
     }
     void writeLine(std::string_view text) override { screen_.writeLine(text); }
     void readWord(std::string& target) override { screen_.readWord(target); }
+    void dropTypeAhead() override { screen_.dropTypeAhead(); }
     std::string readKey() override { return screen_.readKey(); }
 
 protected:

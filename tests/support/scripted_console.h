@@ -25,10 +25,12 @@ public:
     struct Screen {
         std::vector<Line> lines;
         bool pausedAtEnd = false;
+        // For each time the game dropped type-ahead: how many lines the screen had then.
+        std::vector<std::size_t> typeAheadDrops;
         std::vector<std::string> texts() const;
     };
 
-    static constexpr std::string_view pausePrompt = "Press any key to continue . . .";
+    static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
@@ -59,6 +61,8 @@ public:
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
     std::string readKey() override;
+    // Keeps every queued key, as piped play does, and records the drop instead.
+    void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
     std::optional<ScreenSize> screenSize() const override { return size_; }
 
 private:

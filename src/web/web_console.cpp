@@ -1,0 +1,112 @@
+#include "web/web_console.h"
+
+#include "core/printable.h"
+#include "core/white_space.h"
+#include "terminal/codes.h"
+
+namespace vantrell {
+
+namespace {
+
+// Columns taken by UTF-8 text: one per character (the banner's block is one too).
+std::size_t columnsOf(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+void WebConsole::setColor(Attribute attribute) {
+    if (!colorShown_ || attribute != color_) put(sgrFor(attribute));
+    colorShown_ = true;
+    color_ = attribute;
+}
+
+void WebConsole::clearScreen() {
+    put(clearSequence);
+    column_ = 0;
+}
+
+void WebConsole::pauseAndClear() {
+    writeLine(pausePrompt);
+    readKey();
+    clearScreen();
+}
+
+void WebConsole::writeText(std::string_view text) {
+    if (!isPrintable(text)) return writeText(printableText(text));
+    put(text);
+    column_ += columnsOf(text);
+}
+
+void WebConsole::writeLine(std::string_view text) {
+    writeText(text);
+    // The page's terminal turns a line feed into a new line, as a terminal's driver does.
+    put("\n");
+    column_ = 0;
+}
+
+void WebConsole::readWord(std::string& target) {
+    typed_.erase(0, typedPos_);
+    typedPos_ = 0;
+    while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
+    while (typedPos_ == typed_.size()) {
+        typed_.clear();
+        typedPos_ = 0;
+        readEditedLine();
+        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
+    }
+    std::size_t end = typedPos_;
+    while (end < typed_.size() && !isSpace(typed_[end])) ++end;
+    target = typed_.substr(typedPos_, end - typedPos_);
+    typedPos_ = end;
+}
+
+std::string WebConsole::readKey() {
+    flush();
+    return nextPress(Page::Wait::key).key;
+}
+
+void WebConsole::dropTypeAhead() {
+    keys_.clear();
+    page_.dropWaitingKeys();
+}
+
+void WebConsole::flush() {
+    if (pending_.empty()) return;
+    page_.show(pending_);
+    pending_.clear();
+}
+
+void WebConsole::put(std::string_view bytes) { pending_ += bytes; }
+
+// A key press never runs into the next one: the page hands them over one at a time, and a
+// paste is split here as the terminal back end splits what it reads.
+WebConsole::Press WebConsole::nextPress(Page::Wait wait) {
+    while (keys_.empty()) keys_ = page_.waitForKeys(wait);
+    const KeyScan scan = scanKey(keys_, true);
+    Press press{keys_.substr(0, scan.length), scan.key};
+    keys_.erase(0, scan.length);
+    return press;
+}
+
+// The line is echoed and redrawn here, after the prompt the game wrote; its words go to typed_.
+void WebConsole::readEditedLine() {
+    const std::size_t start = column_;
+    editor_.begin(start < columns - 1 ? columns - 1 - start : 0);
+    for (;;) {
+        flush();
+        if (editor_.press(nextPress(Page::Wait::line).bytes)) break;
+        put(columnSequence(start));
+        put(editor_.line());
+        put(eraseToLineEnd);
+        put(columnSequence(start + editor_.cursor()));
+    }
+    typed_ += editor_.finish();
+    typed_ += '\n';
+    put("\n");
+    column_ = 0;
+}
+
+}  // namespace vantrell

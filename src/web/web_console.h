@@ -1,0 +1,79 @@
+// The console on a web page: the game's screens go to the page's terminal as text and escape
+// sequences, and its key presses come back from it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/console.h"
+#include "web/page_line_editor.h"
+
+namespace vantrell {
+
+// The page around the console: its terminal, and what is typed into it.
+class Page {
+public:
+    enum class Wait { key, line };
+
+    virtual ~Page() = default;
+    // Bytes of text and escape sequences for the terminal.
+    virtual void show(std::string_view bytes) = 0;
+    // Blocks until the player types, and gives what one key press (or one paste) sent.
+    // `wait` tells whether a single key or a line is being waited for.
+    virtual std::string waitForKeys(Wait wait) = 0;
+    // Forgets the key presses typed and not yet handed over.
+    virtual void dropWaitingKeys() = 0;
+};
+
+class WebConsole final : public Console {
+public:
+    // The page's terminal has this size; a typed line stops one column short of its edge.
+    static constexpr std::size_t columns = 80;
+    static constexpr std::size_t rows = 25;
+
+    explicit WebConsole(Page& page) : page_(page) {}
+    WebConsole(const WebConsole&) = delete;
+    WebConsole& operator=(const WebConsole&) = delete;
+
+    void setColor(Attribute attribute) override;
+    void clearScreen() override;
+    void pauseAndClear() override;
+    void switchToFullScreen() override {}
+    void writeText(std::string_view text) override;
+    void writeLine(std::string_view text = {}) override;
+    void readWord(std::string& target) override;
+    std::string readKey() override;
+    // The page is a terminal the player types into: what he typed ahead is dropped.
+    void dropTypeAhead() override;
+    std::optional<ScreenSize> screenSize() const override { return ScreenSize{int{columns}, int{rows}}; }
+
+    // Shows what was written so far. Every read does this before it waits.
+    void flush();
+
+private:
+    struct Press {
+        std::string bytes;
+        std::string key;  // its character, or "" for a key that sends none
+    };
+
+    void put(std::string_view bytes);
+    Press nextPress(Page::Wait wait);
+    void readEditedLine();
+
+    Page& page_;
+    std::string pending_;
+    Attribute color_ = color::highlight;
+    bool colorShown_ = false;
+    std::size_t column_ = 0;  // where the cursor is on its line
+
+    // What is left of the last key press or paste, for the next read.
+    std::string keys_;
+    // Typed lines, whose words wait for the next word prompts.
+    std::string typed_;
+    std::size_t typedPos_ = 0;
+    PageLineEditor editor_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,327 @@
+// The page's console on a fake page: key presses as the page's terminal sends them, the word
+// prompt's editing and history, what reaches the terminal, and slots that must reach storage.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "memory_slot_store.h"
+#include "terminal/codes.h"
+#include "web/flushed_slot_store.h"
+#include "web/web_console.h"
+
+namespace vantrell {
+namespace {
+
+struct OutOfKeys {};
+
+// Hands over one queued chunk per wait, as the page hands over one key press or paste.
+class FakePage final : public Page {
+public:
+    void show(std::string_view bytes) override { shown += bytes; }
+    std::string waitForKeys(Wait wait) override {
+        waits.push_back(wait);
+        shownAtWait.push_back(shown);
+        if (chunks.empty()) throw OutOfKeys{};
+        std::string chunk = chunks.front();
+        chunks.pop_front();
+        return chunk;
+    }
+    void dropWaitingKeys() override {
+        chunks.clear();
+        ++drops;
+    }
+
+    std::deque<std::string> chunks;
+    int drops = 0;
+    std::string shown;
+    std::vector<Wait> waits;
+    std::vector<std::string> shownAtWait;
+};
+
+namespace key {
+constexpr std::string_view up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D";
+constexpr std::string_view home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", backspace = "\x7f";
+constexpr std::string_view f5 = "\x1b[15~", pageUp = "\x1b[5~", altX = "\x1bx", enter = "\r";
+}  // namespace key
+
+// Each string one press; a string of several characters that is no sequence is typed press by
+// press.
+void queuePresses(FakePage& page, const std::vector<std::string_view>& presses) {
+    for (std::string_view p : presses) {
+        if (p.size() > 1 && p[0] != '\x1b')
+            for (char c : p) page.chunks.emplace_back(1, c);
+        else
+            page.chunks.emplace_back(p);
+    }
+}
+
+struct WebConsoleTest : ::testing::Test {
+    FakePage page;
+    WebConsole console{page};
+
+    void press(const std::vector<std::string_view>& presses) { queuePresses(page, presses); }
+    std::string word() {
+        std::string w;
+        console.readWord(w);
+        return w;
+    }
+};
+
+TEST_F(WebConsoleTest, AKeyPressIsOneKeyWhateverItSends) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> chunks;
+        std::vector<std::string> keys;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a letter",        {"r"},                      {"r"}},
+        {"arrows",          {"\x1b[A", "\x1bOB", "s"},  {"", "", "s"}},
+        {"function keys",   {"\x1b[15~", "\x1bOP", "s"}, {"", "", "s"}},
+        {"Alt combinations", {"\x1bx", "\x1b[", "s"},   {"", "", "s"}},
+        {"Esc alone",       {"\x1b"},                   {"\x1b"}},
+        // Esc and a letter typed apart are two presses, not Alt and the letter.
+        {"Esc, then a letter", {"\x1b", "r"},           {"\x1b", "r"}},
+        {"a paste",         {"rs\x1b[Ax"},              {"r", "s", "", "x"}},
+        {"a character beyond ASCII", {"\xc3\xa9"},      {""}},
+        {"Enter",           {"\r"},                     {"\r"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePage fresh;
+        WebConsole keys(fresh);
+        fresh.chunks.assign(c.chunks.begin(), c.chunks.end());
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) got.push_back(keys.readKey());
+        EXPECT_EQ(got, c.keys);
+        EXPECT_TRUE(fresh.chunks.empty());
+        EXPECT_EQ(fresh.shown, "") << "a key is never echoed";
+    }
+}
+
+// Keys typed ahead are forgotten on the page and in the rest of a paste alike.
+TEST_F(WebConsoleTest, DroppingTypeAheadForgetsEveryKeyNotYetRead) {
+    page.chunks = {"22", "2", "2"};
+    EXPECT_EQ(console.readKey(), "2");
+    console.dropTypeAhead();
+    EXPECT_EQ(page.drops, 1);
+    page.chunks = {"n"};
+    EXPECT_EQ(console.readKey(), "n");
+}
+
+TEST_F(WebConsoleTest, WhatWasWrittenIsShownBeforeAnyWait) {
+    console.setColor(color::danger);
+    console.writeText("Run or Stay? ");
+    press({"r"});
+    console.readKey();
+    console.writeLine("Command:");
+    press({"go", key::enter});
+    word();
+    ASSERT_GE(page.shownAtWait.size(), 2u);
+    EXPECT_EQ(page.shownAtWait[0], sgrFor(color::danger) + "Run or Stay? ");
+    EXPECT_EQ(page.waits[0], Page::Wait::key);
+    EXPECT_EQ(page.waits[1], Page::Wait::line);
+    EXPECT_EQ(page.shownAtWait[1], page.shownAtWait[0] + "Command:\n");
+}
+
+TEST_F(WebConsoleTest, AColourIsSentOnlyWhenItChanges) {
+    console.setColor(color::normal);
+    console.writeText("a");
+    console.setColor(color::normal);
+    console.writeText("b");
+    console.setColor(color::heading);
+    console.clearScreen();
+    console.flush();
+    EXPECT_EQ(page.shown, sgrFor(color::normal) + "ab" + sgrFor(color::heading) + std::string(clearSequence));
+}
+
+TEST_F(WebConsoleTest, ControlBytesInGameTextAreShownAsQuestionMarks) {
+    console.writeLine("a\x1b[2Jb");
+    console.flush();
+    EXPECT_EQ(page.shown, "a?[2Jb\n");
+}
+
+TEST_F(WebConsoleTest, APauseTakesAnyKeyAndClears) {
+    press({key::f5});
+    console.pauseAndClear();
+    console.flush();
+    EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n" + std::string(clearSequence));
+}
+
+TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> presses;
+        std::string_view word;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"typed",                 {"location", key::enter},                                    "location"},
+        {"Left, then an insert",  {"locaton", key::left, key::left, "i", key::enter},          "location"},
+        {"Backspace",             {"lox", key::backspace, "cation", key::enter},               "location"},
+        {"Home and Delete",       {"xlocation", key::home, key::del, key::enter},              "location"},
+        {"Home, then End",        {"ocation", key::home, "l", key::end, key::enter},           "location"},
+        {"Right past the end",    {"locatio", key::left, key::right, key::right, "n", key::enter}, "location"},
+        {"Ctrl-U",                {"back", "\x15", "location", key::enter},                    "location"},
+        {"Ctrl-W",                {"location back", "\x17", key::enter},                       "location"},
+        {"keys that edit nothing", {"loca", key::f5, key::pageUp, key::altX, "\x1b", "tion", key::enter}, "location"},
+        {"Backspace at the start", {key::backspace, key::left, "location", key::enter},        "location"},
+        {"an empty line first",   {key::enter, "  ", key::enter, "location", key::enter},      "location"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePage fresh;
+        WebConsole edited(fresh);
+        queuePresses(fresh, c.presses);
+        std::string got;
+        edited.readWord(got);
+        EXPECT_EQ(got, c.word);
+        EXPECT_TRUE(fresh.chunks.empty());
+    }
+}
+
+TEST_F(WebConsoleTest, WordsOfOneLineAnswerTheNextPromptsWithoutAWait) {
+    press({"examine  door", key::enter});
+    EXPECT_EQ(word(), "examine");
+    const std::size_t waits = page.waits.size();
+    EXPECT_EQ(word(), "door");
+    EXPECT_EQ(page.waits.size(), waits);
+    // The line is used up: the next word is typed anew.
+    press({"back", key::enter});
+    EXPECT_EQ(word(), "back");
+}
+
+TEST_F(WebConsoleTest, KeysWaitApartFromTheWordsOfATypedLine) {
+    press({"action door", key::enter, "r"});
+    EXPECT_EQ(word(), "action");
+    EXPECT_EQ(console.readKey(), "r");
+    EXPECT_EQ(word(), "door");
+}
+
+TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
+    console.writeText("Command: ");
+    press({"lx", key::left, key::enter});
+    word();
+    console.flush();
+    // Column 9 is the tenth: the line starts right after the prompt.
+    const std::string at = columnSequence(9);
+    const std::string expected = std::string("Command: ") +                          //
+                                 at + "l" + std::string(eraseToLineEnd) + columnSequence(10) +   //
+                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(11) +  //
+                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(10) + "\n";
+    EXPECT_EQ(page.shown, expected);
+}
+
+TEST_F(WebConsoleTest, ALineStopsShortOfTheTerminalsEdge) {
+    const std::string prompt = "Command: ";
+    console.writeText(prompt);
+    press({std::string(100, 'a'), key::enter});
+    EXPECT_EQ(word(), std::string(WebConsole::columns - 1 - prompt.size(), 'a'));
+}
+
+TEST_F(WebConsoleTest, UpAndDownWalkThroughTheLinesTypedBefore) {
+    press({"forward", key::enter, "back", key::enter, "back", key::enter, "  ", key::enter, "left", key::enter});
+    for (int i = 0; i < 4; ++i) word();
+    // "back" twice is kept once, the blank line not at all; a line used again moves up.
+    struct Case {
+        std::vector<std::string_view> presses;
+        std::string_view word;
+    };
+    const Case cases[] = {
+        {{key::up, key::enter}, "left"},
+        {{key::up, key::up, key::enter}, "back"},                             // forward left back
+        {{key::up, key::up, key::up, key::up, key::up, key::enter}, "forward"},  // left back forward
+        {{"loc", key::up, key::down, "ation", key::enter}, "location"},
+        {{key::up, key::up, key::down, key::enter}, "location"},
+        {{key::down, key::enter, "x", key::enter}, "x"},
+        // A recalled line is edited like a typed one, and the kept line stays as it was.
+        {{key::up, key::up, key::backspace, key::backspace, key::backspace, "e", key::enter}, "locate"},
+        {{key::up, key::up, key::up, key::enter}, "location"},
+    };
+    for (const Case& c : cases) {
+        press(c.presses);
+        EXPECT_EQ(word(), c.word);
+    }
+}
+
+TEST(PageLineEditor, KeepsOnlyTheLatestLines) {
+    PageLineEditor editor;
+    for (std::size_t i = 0; i <= PageLineEditor::historyLimit; ++i) {
+        editor.begin(20);
+        for (char c : std::to_string(i)) editor.press(std::string(1, c));
+        editor.finish();
+    }
+    editor.begin(20);
+    for (std::size_t i = 0; i < PageLineEditor::historyLimit + 5; ++i) editor.press("\x1b[A");
+    EXPECT_EQ(editor.line(), "1");
+}
+
+// Storage that takes a flush or refuses it, as the browser's does.
+class FakeStorage final : public SlotStorage {
+public:
+    explicit FakeStorage(testing::MemorySlotStore& files) : files_(files) {}
+    void load() override {
+        if (!loaded) files_.files = kept;
+        loaded = true;
+    }
+    bool flush() override {
+        ++flushes;
+        if (refuse) return false;
+        kept = files_.files;
+        return true;
+    }
+    void forget(const std::string& fileName) override { files_.files.erase(fileName); }
+
+    bool loaded = false;
+    bool refuse = false;
+    int flushes = 0;
+    std::map<std::string, std::string> kept;
+
+private:
+    testing::MemorySlotStore& files_;
+};
+
+TEST(FlushedSlotStore, ASaveCountsOnlyOnceStorageHasIt) {
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> before;
+        bool filesRefuse;
+        bool storageRefuses;
+        bool saved;
+        std::optional<std::string> after;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"stored",                       std::nullopt, false, false, true,  "new"},
+        {"stored over an older save",    "old",        false, false, true,  "new"},
+        {"refused by storage: put back", "old",        false, true,  false, "old"},
+        {"refused by storage: no slot",  std::nullopt, false, true,  false, std::nullopt},
+        {"not written at all",           "old",        true,  false, false, "old"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::MemorySlotStore files;
+        FakeStorage storage(files);
+        // Memory starts empty, as on a page just loaded.
+        if (c.before) storage.kept["vantrell.s1"] = *c.before;
+        files.refuseWrites = c.filesRefuse;
+        storage.refuse = c.storageRefuses;
+        FlushedSlotStore slots(files, storage);
+
+        EXPECT_EQ(slots.write("vantrell.s1", "new"), c.saved);
+        EXPECT_EQ(slots.read("vantrell.s1"), c.after);
+        EXPECT_EQ(storage.flushes, c.filesRefuse ? 0 : 1);
+        // What storage holds is what a reload would find: the same as in memory.
+        const auto kept = storage.kept.find("vantrell.s1");
+        EXPECT_EQ(kept == storage.kept.end() ? std::nullopt : std::optional(kept->second), c.after);
+    }
+}
+
+}  // namespace
+}  // namespace vantrell
