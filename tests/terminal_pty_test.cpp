@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/console.h"
 #include "core/game_state.h"
 #include "save/save_file.h"
 #include "shell/options.h"
@@ -40,7 +41,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto patience = 10s;  // a hang fails instead of blocking
 constexpr auto settle = 300ms;  // well past the game's wait for the rest of a sequence
 constexpr std::string_view block = "\xE2\x96\x88";
-constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 constexpr std::string_view menuEnd = "5. Quit";
 constexpr std::string_view commandPrompt = "Command: ";
 constexpr std::string_view normalColor = "\x1b[34;40m";
@@ -1015,7 +1015,7 @@ TEST(PipedGame, PlaysAWholeScriptOnNonBlockingPipes) {
 
 // An output that fails is never taken for one that was shown.
 TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
-    for (const Piping piping : {Piping{.outputFile = "/dev/full"}, Piping{.outputClosed = true}}) {
+    for (const Piping& piping : {Piping{.outputFile = "/dev/full"}, Piping{.outputClosed = true}}) {
         SCOPED_TRACE(piping.outputClosed ? "closed" : piping.outputFile);
         const PipedRun run = runPiped("1\nr\n \nquit\n5\n", piping);
         EXPECT_EQ(run.status, 1);
