@@ -12,6 +12,7 @@
 #include "memory_slot_store.h"
 #include "save/disk_slot_store.h"
 #include "fixed_clock.h"
+#include "piped_replay.h"
 #include "core/game.h"
 #include "core/game_end.h"
 #include "shell/main_menu.h"
@@ -70,15 +71,9 @@ int inputHolding(const std::string& script) {
 }
 
 // One replay of the piped script on the game's own console, the fights' clock fixed.
-void playPiped(const std::string& script, int output) {
+void playScript(const std::string& script, int output) {
     const int input = inputHolding(script);
-    {
-        TerminalConsole console(input, output);
-        FixedClock clock(1);
-        MemorySlotStore slots;
-        Game game(console, clock, slots);
-        if (playToTheEnd(game) != 0) std::abort();
-    }
+    if (playPiped(input, output, 1) != programExit(0)) std::abort();
     close(input);
 }
 
@@ -92,19 +87,15 @@ std::size_t count(const std::string& text, std::string_view what) {
 void pipedWalkthrough(benchmark::State& bench) {
     const std::string script = walkthroughScript();
     // One untimed replay, kept, to count what it shows: a form feed for every clear.
-    const int kept = memfd_create("transcript", 0);
-    playPiped(script, kept);
-    std::string transcript(static_cast<std::size_t>(lseek(kept, 0, SEEK_END)), '\0');
-    const bool read =
-        pread(kept, transcript.data(), transcript.size(), 0) == static_cast<ssize_t>(transcript.size());
-    close(kept);
-    if (!read || count(transcript, "END OF DEMO") != 1) {
+    const PipedReplay kept = replayPiped(walkthroughPath, 1);
+    const std::string& transcript = kept.output;
+    if (kept.outcome != programExit(0) || count(transcript, "END OF DEMO") != 1) {
         bench.SkipWithError("the piped walkthrough went astray");
         return;
     }
 
     const int sink = open("/dev/null", O_WRONLY);
-    for (auto _ : bench) playPiped(script, sink);
+    for (auto _ : bench) playScript(script, sink);
     close(sink);
     const auto lines = static_cast<double>(count(script, "\n"));
     const auto commands = static_cast<double>(count(transcript, "Command: "));

@@ -3,30 +3,18 @@
 // stream of words and keys: typed lines as a player types them, keys on lines of their own
 // (a space for each pause), the debug health cheat at the first prompt so that no fight is
 // lost, and a run of "2" (fire the pistol) wherever fights begin.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
-#include "shell/main_menu.h"
-#include "terminal/terminal_console.h"
+#include "piped_replay.h"
 #include "walkthrough_script.h"
 
 namespace vantrell::testing {
 namespace {
-
-std::string readAll(int fd) {
-    std::string out;
-    char chunk[4096];
-    lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<std::size_t>(n));
-    return out;
-}
 
 // The transcript's lines, with the form feed of each clear taken as a line end.
 std::vector<std::string> linesOf(const std::string& transcript) {
@@ -40,37 +28,6 @@ std::vector<std::string> linesOf(const std::string& transcript) {
     return lines;
 }
 
-struct Replay {
-    Outcome outcome;
-    std::string transcript;
-};
-
-// The script on the game's own console, as from a pipe, with every fight seeded by `seed`.
-Replay replay(std::uint32_t seed) {
-    const int input = open(walkthroughPath, O_RDONLY);
-    const int output = memfd_create("transcript", 0);
-    EXPECT_GE(input, 0);
-    EXPECT_GE(output, 0);
-    Replay result{returned, {}};
-    {
-        TerminalConsole console(input, output);
-        FixedClock clock(seed);
-        MemorySlotStore slots;
-        Game game(console, clock, slots);
-        try {
-            mainMenu(game);
-        } catch (const GameEnded&) {
-            result.outcome = gameEnded;
-        } catch (const ProgramExit& exit) {
-            result.outcome = programExit(exit.status);
-        }
-    }
-    result.transcript = readAll(output);
-    close(input);
-    close(output);
-    return result;
-}
-
 // The fights' turns depend on the seed; the script pads each fight with fire keys, and what
 // a fight leaves over is read as one word at the next prompt. So every seed must end the
 // demo the same way, with at most one stray word for each padded fight.
@@ -78,10 +35,10 @@ TEST(PipedWalkthrough, ReachesTheEndOfTheDemoUnderAnySeed) {
     // The first seconds of the clock, and seconds spread over a year of calendar time.
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         const std::uint32_t second = seed < 20 ? seed : 1'700'000'000u + seed * 104'729u;
-        const Replay run = replay(second);
+        const PipedReplay run = replayPiped(walkthroughPath, second);
         SCOPED_TRACE("seed " + std::to_string(second));
         ASSERT_EQ(run.outcome, programExit(0));
-        const auto lines = linesOf(run.transcript);
+        const auto lines = linesOf(run.output);
         auto has = [&](std::string_view line) { return std::count(lines.begin(), lines.end(), line); };
         EXPECT_EQ(has("Health=999999"), 1);
         EXPECT_EQ(has("You have been killed."), 0);

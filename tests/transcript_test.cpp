@@ -3,19 +3,16 @@
 // After a change that is meant to alter a screen, refresh them with
 //   VANTRELL_REFRESH_TRANSCRIPTS=1 build/tests/vantrell_tests --gtest_filter='Transcripts*'
 // and review every line of the diff.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "game_fixture.h"
-#include "shell/main_menu.h"
-#include "terminal/terminal_console.h"
+#include "piped_replay.h"
 #include "walkthrough_script.h"
 
 namespace vantrell::testing {
@@ -32,28 +29,12 @@ std::string readFile(const fs::path& path) {
 
 // The script's transcript, ended by a line that says how the program ended.
 std::string play(const fs::path& script, std::int64_t second) {
-    const int input = open(script.c_str(), O_RDONLY);
-    const int output = memfd_create("transcript", 0);
-    EXPECT_GE(input, 0) << script;
-    std::string ending = "[end of input]";
-    {
-        TerminalConsole console(input, output);
-        FixedClock clock(second);
-        MemorySlotStore slots;
-        Game game(console, clock, slots);
-        try {
-            mainMenu(game);
-        } catch (const ProgramExit& exit) {
-            ending = "[exit " + std::to_string(exit.status) + "]";
-        }
-    }
-    std::string out;
-    char chunk[4096];
-    lseek(output, 0, SEEK_SET);
-    for (ssize_t n; (n = read(output, chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<std::size_t>(n));
-    close(input);
-    close(output);
-    return out + ending + "\n";
+    EXPECT_TRUE(fs::exists(script)) << script;
+    const PipedReplay run = replayPiped(script.c_str(), second);
+    EXPECT_NE(run.outcome, gameEnded) << "a game's end escaped the main menu";
+    const std::string ending =
+        run.outcome == returned ? "[end of input]" : "[exit " + std::to_string(run.outcome.status) + "]";
+    return run.output + ending + "\n";
 }
 
 void expectTranscript(const fs::path& script, std::int64_t second, const std::string& name) {

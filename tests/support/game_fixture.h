@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "memory_slot_store.h"
+#include "outcome.h"
 #include "fixed_clock.h"
 #include "core/game.h"
 #include "core/game_end.h"
 #include "scripted_console.h"
 
 namespace vantrell::testing {
-
-// How a piece of play ended.
-struct Outcome {
-    enum Kind { returned, gameEnded, programExit } kind = returned;
-    int status = 0;
-    bool operator==(const Outcome&) const = default;
-};
-inline constexpr Outcome returned{Outcome::returned, 0};
-inline constexpr Outcome gameEnded{Outcome::gameEnded, 0};
-inline constexpr Outcome programExit(int status) { return Outcome{Outcome::programExit, status}; }
-
-inline void PrintTo(const Outcome& o, std::ostream* os) {
-    static const char* names[] = {"returned", "gameEnded", "programExit"};
-    *os << names[o.kind] << '(' << o.status << ')';
-}
 
 class GameFixture : public ::testing::Test {
 protected:
