@@ -67,7 +67,8 @@ sigset_t handledSignals() {
 void install(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_mask = handledSignals();  // no handler runs inside another
+    static const sigset_t handled = handledSignals();  // built once: it is the same for every one
+    action.sa_mask = handled;  // no handler runs inside another
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
