@@ -86,12 +86,11 @@ void dispatch(Game& game, DebugMode& debug) {
 
 }  // namespace
 
-void commandLoop(Game& game, bool loadFirst) {
+void startCommands(Game& game, bool loadFirst) {
     if (loadFirst)
         loadMenu(game);
     else
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
-    readCommands(game);
 }
 
 void readCommands(Game& game) {

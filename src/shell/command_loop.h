@@ -10,9 +10,16 @@ struct DebugMode {
     bool on = false;
 };
 
-// Runs until the game ends (GameEnded) or the program does (ProgramExit).
-[[noreturn]] void commandLoop(Game& game, bool loadFirst);
-// The same loop for a game already described and waiting for its first command.
+// What a game shows before its first command: the end of the hallway, or the load menu.
+void startCommands(Game& game, bool loadFirst);
+// The command loop for a game already described and waiting for its first command.
 [[noreturn]] void readCommands(Game& game);
+
+// Runs until the game ends (GameEnded) or the program does (ProgramExit). Inlined so that
+// the throw ending a game unwinds one frame fewer on its way to the menu.
+[[noreturn, gnu::always_inline]] inline void commandLoop(Game& game, bool loadFirst) {
+    startCommands(game, loadFirst);
+    readCommands(game);
+}
 
 }  // namespace vantrell
