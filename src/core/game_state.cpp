@@ -1,24 +1,19 @@
 #include "core/game_state.h"
 
+#include <utility>
+
 namespace vantrell {
 
+// The start values are written once, in the record itself: a fresh record takes over
+// everything but the fields that outlive a game.
 void newGame(GameState& state) {
-    state.health = 100;
-    state.armor = 0;
-    state.alarm = 1;
-    state.guard = 1;
-    state.civ = 1;
-    state.location = "intro";
-    state.primaryWeapon = "none";
-    state.secondaryWeapon = "none";
-    state.item1 = "none";
-    state.item2 = "none";
-    state.grenades = 0;
-    state.medHypos = 0;
-    state.primaryClips = 0;
-    state.secondaryClips = 0;
-    state.primaryAmmo = 0;
-    state.secondaryAmmo = 0;
+    GameState fresh;
+    fresh.primaryWeaponName = std::move(state.primaryWeaponName);
+    fresh.secondaryWeaponName = std::move(state.secondaryWeaponName);
+    fresh.command = std::move(state.command);
+    fresh.objectName = std::move(state.objectName);
+    fresh.scratchText = std::move(state.scratchText);
+    state = std::move(fresh);
 }
 
 }  // namespace vantrell
