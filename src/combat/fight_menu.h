@@ -10,7 +10,7 @@ inline constexpr Passage fightMenu({
     "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
     "3. Duck and Cover",
     "4. Item",
-    "5. Examine",
+    "5. Examine (takes your turn)",
 }, Layout::asWritten);
 
 }  // namespace vantrell
