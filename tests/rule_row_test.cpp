@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 constexpr RuleRow rows[]{
-    {.at = places<"hall">, .words = words<"door", "gate">, .when = guardAtPost, .run = say<"guarded">},
+    {.at = places<"hall">, .words = words<"door", "gate">, .when = recRoomGuardAtPost, .run = say<"guarded">},
     {.at = places<"hall">, .words = words<"door">,                              .run = say<"open">},
     {.words = words<"hypo">,                                                    .run = say<"anywhere">},
     {.at = places<"hall", "elevator">,                                          .run = say<"every word">},

@@ -6,6 +6,7 @@
 #include "interaction/scenes.h"
 #include "core/choice.h"
 #include "core/end_screens.h"
+#include "core/story.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -49,8 +50,7 @@ void elevatorSequence(Game& game) {
     state.medHypos += 2;
     state.secondaryClips += 1;
     moveTo(game, "subwaya");
-    // From here on the flag stands for the blockade's guard.
-    state.guard = 1;
+    postBlockadeGuard(state);
 }
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@
 #include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/passage.h"
+#include "core/story.h"
 
 namespace vantrell {
 
@@ -49,11 +50,11 @@ void flagSettingsMenu(Game& game) {
     state.scratchText = console.readKey();
     const std::string& value = state.scratchText;
     if (flag == "1") {
-        state.civ = value == "1" ? 1 : 0;
+        setStoredFlag(state, StoryFlag::civ, value == "1" ? 1 : 0);
     } else if (flag == "2") {
-        state.guard = value == "1" ? 1 : 0;
+        setStoredFlag(state, StoryFlag::guard, value == "1" ? 1 : 0);
     } else if (flag == "3") {
-        state.alarm = value == "1" ? 1 : value == "3" ? 3 : 0;
+        setStoredFlag(state, StoryFlag::alarm, value == "1" ? 1 : value == "3" ? 3 : 0);
     }
 }
 
@@ -61,9 +62,9 @@ void showPlaceAndFlags(Game& game) {
     Console& console = game.console;
     const GameState& state = game.state;
     console.writeLine("Place: " + state.location);
-    console.writeLine("Civ: " + std::to_string(state.civ));
-    console.writeLine("Guard: " + std::to_string(state.guard));
-    console.writeLine("Alarm: " + std::to_string(state.alarm));
+    console.writeLine("Civ: " + std::to_string(storedFlag(state, StoryFlag::civ)));
+    console.writeLine("Guard: " + std::to_string(storedFlag(state, StoryFlag::guard)));
+    console.writeLine("Alarm: " + std::to_string(storedFlag(state, StoryFlag::alarm)));
 }
 
 void debugFight(Game& game) {
