@@ -31,9 +31,8 @@ class RuleRows : public GameFixture, public ::testing::WithParamInterface<MatchC
 TEST_P(RuleRows, TheFirstRowWhosePlaceWordAndConditionHoldAnswers) {
     const MatchCase& c = GetParam();
     game.state.location = c.where;
-    game.state.objectName = c.word;
     game.state.guard = c.guard;
-    const bool matched = runFirstRule(game, rows);
+    const bool matched = runFirstRule(game, rows, c.word);
     EXPECT_EQ(matched, c.answer != nullptr);
     EXPECT_EQ(screen(), c.answer ? std::vector<std::string>{c.answer} : std::vector<std::string>{});
 }

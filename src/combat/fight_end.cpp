@@ -55,7 +55,7 @@ void dropClips(Game& game, std::int32_t& clips, const char* which) {
 
 }  // namespace
 
-int victory(FightRound& round) {
+void victory(FightRound& round) {
     Game& game = round.game;
     const EnemyStats& enemy = game.enemy;
     GameState& s = game.state;
@@ -79,7 +79,6 @@ int victory(FightRound& round) {
         ++s.grenades;
     }
     game.console.pauseAndClear();
-    return 0;
 }
 
 }  // namespace vantrell

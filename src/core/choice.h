@@ -9,10 +9,10 @@
 
 namespace vantrell {
 
-// Reads keys until one of `keys` is pressed; every key read lands in state.command.
+// Reads keys until one of `keys` is pressed, and returns it.
 std::string readChoice(Game& game, std::initializer_list<std::string_view> keys);
 
-// One key of any kind, stored in state.command like a choice.
+// One key of any kind.
 std::string readAnyKey(Game& game);
 
 }  // namespace vantrell

@@ -27,8 +27,6 @@ constexpr Names wasteland =
     places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod", "wastemil", "wasteshop", "wastecapa",
            "wastecapb", "wasteopen">;
 
-void fightStep(Game& game, const std::string& enemyName) { checkDeath(game, fight(game, enemyName)); }
-
 void callHelen(Game& game) {
     Console& console = game.console;
     writeLines(console, text::callHelen);
@@ -51,9 +49,10 @@ void useKey(Game& game) {
     Console& console = game.console;
     GameState& state = game.state;
     console.writeText("Use Key With What: ");
-    console.readWord(state.objectName);
+    std::string with;
+    console.readWord(with);
     console.clearScreen();
-    if (state.objectName != "door" && state.objectName != "padlock") {
+    if (with != "door" && with != "padlock") {
         writeLines(console, text::keyFitsNothing);
     } else if (state.location == "endofroad") {
         sageScene(game);
@@ -115,9 +114,10 @@ void tryHatchCode(Game& game) {
     Console& console = game.console;
     writeLines(console, text::hatchWithKeypad);
     console.writeText("Password: ");
-    console.readWord(game.state.objectName);
+    std::string code;
+    console.readWord(code);
     console.clearScreen();
-    if (game.state.objectName == "869") {
+    if (code == "869") {
         writeLines(console, text::hatchOpens);
         console.pauseAndClear();
         moveTo(game, "surfacea");
@@ -147,7 +147,7 @@ void takeVest(Game& game) {
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
     // The rations are for the bum; once he has given up his key they stay on the guard.
     if (game.state.item1 != "Key") {
@@ -185,10 +185,10 @@ void joinQueue(Game& game) {
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
     writeGain(console, "You gain a PSC Pass.");
@@ -205,7 +205,7 @@ void takePersonsPass(Game& game) {
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
 }
@@ -213,7 +213,7 @@ void fightCheckpointOfficer(Game& game) {
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
     game.console.clearScreen();

@@ -5,7 +5,6 @@
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
 #include "core/choice.h"
-#include "core/end_screens.h"
 #include "core/story.h"
 #include "world/locations.h"
 
@@ -34,14 +33,14 @@ void elevatorSequence(Game& game) {
         console.clearScreen();
         writeLines(console, text::runPastDeskGuard);
         console.pauseAndClear();
-        checkDeath(game, fight(game, "guard"));
+        fight(game, "guard");
     }
 
     console.clearScreen();
     writeLines(console, text::outside);
     console.pauseAndClear();
-    checkDeath(game, fight(game, "guard"));
-    checkDeath(game, fight(game, "guard"));
+    fight(game, "guard");
+    fight(game, "guard");
 
     escapeScene(game);
     captureScene(game);

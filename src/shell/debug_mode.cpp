@@ -5,7 +5,6 @@
 
 #include "combat/fight.h"
 #include "core/choice.h"
-#include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/passage.h"
 #include "core/story.h"
@@ -47,8 +46,7 @@ void flagSettingsMenu(Game& game) {
     const std::string flag = readAnyKey(game);
     writeLines(console, valueMenu);
     if (flag == "3") writeLines(console, noAlarmValue);
-    state.scratchText = console.readKey();
-    const std::string& value = state.scratchText;
+    const std::string value = console.readKey();
     if (flag == "1") {
         setStoredFlag(state, StoryFlag::civ, value == "1" ? 1 : 0);
     } else if (flag == "2") {
@@ -70,10 +68,9 @@ void showPlaceAndFlags(Game& game) {
 void debugFight(Game& game) {
     game.console.clearScreen();
     game.console.writeText("Enemy: ");
-    game.console.readWord(game.state.command);
-    // A copy: the fight stores every key pressed in it into command.
-    const std::string enemyName = game.state.command;
-    checkDeath(game, fight(game, enemyName));
+    std::string enemyName;
+    game.console.readWord(enemyName);
+    fight(game, enemyName);
 }
 
 void healthCheat(Game& game) {
@@ -85,8 +82,7 @@ void healthCheat(Game& game) {
 void niceTry(Game& game) {
     writeLines(game.console, niceTryLine);
     game.console.pauseAndClear();
-    checkDeath(game, 1);
-    endGame();  // not reached: a result of 1 is a death, and checkDeath ends the game
+    gameOver(game);
 }
 
 }  // namespace vantrell
