@@ -65,6 +65,7 @@ TEST_F(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
     // One draw, then the clear of Quit.
     EXPECT_EQ(console.clears(), 2);
     EXPECT_TRUE(screen().empty());
+    EXPECT_EQ(console.offers().back(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(MainMenu, InstructionsAndCreditsReturnToTheMenu) {
