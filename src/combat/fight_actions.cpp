@@ -1,7 +1,10 @@
 // The player's side of a fight: the seven menu keys and what each does.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "combat/fight.h"
+#include "combat/fight_menu.h"
 #include "combat/fight_round.h"
 #include "combat/fight_texts.h"
 #include "core/choice.h"
@@ -175,23 +178,21 @@ bool reload(FightRound& round, Slot slot) {
 
 bool playerAction(FightRound& round) {
     Game& game = round.game;
-    for (;;) {
-        const std::string key = readAnyKey(game);
-        if (key.size() != 1 || key[0] < '1' || key[0] > '7') continue;
+    // Every key of the menu, an empty slot's too: firing or reloading it says there is none.
+    const std::string key = readChoice(game, fightKeys);
 
-        game.console.clearScreen();
-        // clang-format off
-        switch (key[0]) {
-            case '1': return fire(round, primarySlot(game));
-            case '2': return fire(round, secondarySlot(game));
-            case '3': return duckAndCover(round);
-            case '4': return useItem(round);
-            case '5': return examineEnemy(round);
-            case '6': return reload(round, primarySlot(game));
-            default: return reload(round, secondarySlot(game));
-        }
-        // clang-format on
+    game.console.clearScreen();
+    // clang-format off
+    switch (key[0]) {
+        case '1': return fire(round, primarySlot(game));
+        case '2': return fire(round, secondarySlot(game));
+        case '3': return duckAndCover(round);
+        case '4': return useItem(round);
+        case '5': return examineEnemy(round);
+        case '6': return reload(round, primarySlot(game));
+        default: return reload(round, secondarySlot(game));
     }
+    // clang-format on
 }
 
 }  // namespace vantrell
