@@ -211,6 +211,10 @@ test('a screen reader hears each new piece once, as words, the title as VANTRELL
   assert.equal(await page.$eval('h1', h => h.textContent), 'VANTRELL');
   assert.ok(await page.$eval('.xterm-helper-textarea', t => t.getAttribute('aria-label')));
   assert.ok(await page.$eval('#screen', s => s.getAttribute('aria-label')));
+  // From the keyboard alone: Tab leaves the game for the page's controls.
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
+  await player.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'show-keys');
   await page.close();
 });
 
