@@ -17,11 +17,7 @@ namespace {
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
-    console.writeText("Health: ");
-    if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine((LineText() << s.health).view());
-    console.setColor(color::normal);
-    console.writeLine((LineText() << "Armor: " << s.armor).view());
+    writeCondition(game);
     LineText primary;
     primary << "Primary Ammo: ";
     primary.padded(s.primaryAmmo, 4) << "      Primary Clips: ";
@@ -57,6 +53,15 @@ void enemyTurn(FightRound& round) {
 }
 
 }  // namespace
+
+void writeCondition(Game& game) {
+    Console& console = game.console;
+    console.writeText("Health: ");
+    if (game.state.health <= 25) console.setColor(color::danger);
+    console.writeLine((LineText() << game.state.health).view());
+    console.setColor(color::normal);
+    console.writeLine((LineText() << "Armor: " << game.state.armor).view());
+}
 
 std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType) {
     if (armor > 0 && damageType == DamageType::absorbable) {

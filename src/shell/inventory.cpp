@@ -2,7 +2,9 @@
 #include "shell/inventory.h"
 
 #include <string>
+#include <vector>
 
+#include "combat/fight.h"
 #include "combat/weapons.h"
 #include "core/passage.h"
 
@@ -10,10 +12,11 @@ namespace vantrell {
 
 namespace {
 
-void writeWeapon(Console& console, const std::string& key, const std::string& name, std::int32_t clips) {
+void addWeapon(std::vector<std::string>& lines, const std::string& key, const std::string& name,
+               std::int32_t clips) {
     if (key == "none") return;
-    console.writeLine(name);
-    if (clips > 0) console.writeLine(name + " clips (" + std::to_string(clips) + ")");
+    lines.push_back(name);
+    if (clips > 0) lines.push_back(name + " clips (" + std::to_string(clips) + ")");
 }
 
 }  // namespace
@@ -26,18 +29,23 @@ void showInventory(Game& game) {
     // Brings the names up to date, and may load a spare clip into an empty weapon.
     refreshWeaponStats(game);
 
-    if (s.item1 != "none") console.writeLine(s.item1);
-    if (s.item2 != "none") console.writeLine(s.item2);
+    writeCondition(game);
+
+    std::vector<std::string> carried;
+    if (s.item1 != "none") carried.push_back(s.item1);
+    if (s.item2 != "none") carried.push_back(s.item2);
     if (s.armor > 50)
-        console.writeLine("Kevlar Vest");
+        carried.push_back("Kevlar Vest");
     else if (s.armor > 25)
-        console.writeLine("Damaged Kevlar Vest");
+        carried.push_back("Damaged Kevlar Vest");
     else if (s.armor > 0)
-        console.writeLine("Badly Damaged Kevlar Vest");
-    writeWeapon(console, s.primaryWeapon, s.primaryWeaponName, s.primaryClips);
-    writeWeapon(console, s.secondaryWeapon, s.secondaryWeaponName, s.secondaryClips);
-    if (s.grenades > 0) console.writeLine("Grenade (" + std::to_string(s.grenades) + ")");
-    if (s.medHypos > 0) console.writeLine("Med-Hypo (" + std::to_string(s.medHypos) + ")");
+        carried.push_back("Badly Damaged Kevlar Vest");
+    addWeapon(carried, s.primaryWeapon, s.primaryWeaponName, s.primaryClips);
+    addWeapon(carried, s.secondaryWeapon, s.secondaryWeaponName, s.secondaryClips);
+    if (s.grenades > 0) carried.push_back("Grenade (" + std::to_string(s.grenades) + ")");
+    if (s.medHypos > 0) carried.push_back("Med-Hypo (" + std::to_string(s.medHypos) + ")");
+    if (!carried.empty()) console.writeLine();
+    for (const std::string& line : carried) console.writeLine(line);
 
     console.writeLine();
     console.pauseAndClear();
