@@ -673,6 +673,22 @@ TEST_F(Fight, AnOfferDeclinedIsMadeAgainInTheSameWords) {
     }
 }
 
+// What a page shows as buttons: the menu without the fire key of an empty slot, the item
+// menu, the offer's y and n (though any key declines), and any key at the pause.
+TEST_F(Fight, EachKeyWaitOffersTheKeysItTakes) {
+    game.state.grenades = 1;
+    game.state.primaryWeapon = "AK";
+    game.state.secondaryWeapon = "none";
+    press("242n ");
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
+    using Offers = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(console.offers(), (Offers{{"1", "3", "4", "5", "6", "7"},
+                                        {"1", "3", "4", "5", "6", "7"},
+                                        {"1", "2", "3"},
+                                        {"y", "n"},
+                                        {}}));
+}
+
 // Keys pressed ahead during a fight are dropped (on a terminal; the scripted console only
 // records where) before the first line of either ending, and again before an offer.
 TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {

@@ -66,6 +66,7 @@ TEST_F(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
     EXPECT_EQ(console.clears(), 2);
     EXPECT_TRUE(screen().empty());
     EXPECT_EQ(game.state.command, "5");
+    EXPECT_EQ(console.offers().back(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(MainMenu, InstructionsAndCreditsReturnToTheMenu) {

@@ -35,7 +35,8 @@ void offerWeapon(Game& game) {
         console.writeLine("Swap " + std::string(weaponName(key)) + " for " + withArticle(offered) +
                           "? (y/n)");
 
-    const std::string answer = readAnyKey(game);
+    constexpr std::string_view yesOrNo[] = {"y", "n"};
+    const std::string answer = readAnyKey(game, yesOrNo);
     console.clearScreen();
     if (answer != "y") return;
     key = game.enemy.weapon;
