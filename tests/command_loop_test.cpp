@@ -75,7 +75,7 @@ TEST_F(CommandLoop, TheInventoryAndTheCreditsEndOnThePlace) {
 TEST_F(CommandLoop, QuitWithNothingDoneEndsTheGameAtOnce) {
     type("quit forward");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
-    EXPECT_EQ(game.state.command, "quit");
+    EXPECT_TRUE(console.inputLeft()) << "nothing after quit is read";
 }
 
 TEST_F(CommandLoop, QuitAfterAMoveAsksAndNoKeepsTheGameGoing) {

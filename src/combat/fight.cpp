@@ -8,19 +8,26 @@
 #include "combat/fight_round.h"
 #include "combat/fight_texts.h"
 #include "combat/weapons.h"
+#include "core/end_screens.h"
 #include "core/line_text.h"
 
 namespace vantrell {
 
 namespace {
 
+// Each number right-aligned in its column: the ammunition under health and armour, the two
+// clip counts under each other.
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
-    writeCondition(game);
+    console.writeText("Health:         ");
+    if (s.health <= 25) console.setColor(color::danger);
+    console.writeLine(LineText().padded(s.health, 4).view());
+    console.setColor(color::normal);
+    console.writeLine((LineText() << "Armor:          ").padded(s.armor, 4).view());
     LineText primary;
-    primary << "Primary Ammo: ";
-    primary.padded(s.primaryAmmo, 4) << "      Primary Clips: ";
+    primary << "Primary Ammo:   ";
+    primary.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
     console.writeLine(primary.padded(s.primaryClips, 2).view());
     LineText secondary;
     secondary << "Secondary Ammo: ";
@@ -54,15 +61,6 @@ void enemyTurn(FightRound& round) {
 
 }  // namespace
 
-void writeCondition(Game& game) {
-    Console& console = game.console;
-    console.writeText("Health: ");
-    if (game.state.health <= 25) console.setColor(color::danger);
-    console.writeLine((LineText() << game.state.health).view());
-    console.setColor(color::normal);
-    console.writeLine((LineText() << "Armor: " << game.state.armor).view());
-}
-
 std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType) {
     if (armor > 0 && damageType == DamageType::absorbable) {
         armor -= 5;
@@ -71,13 +69,14 @@ std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType d
     return damage;
 }
 
-int fight(Game& game, const std::string& enemyName) {
+void fight(Game& game, const std::string& enemyName) {
     FightRound round{.game = game, .enemyName = {}, .cover = 100};
     // Two fights started within the same second see the same numbers.
     game.random.seed(static_cast<std::uint32_t>(game.clock.nowSeconds()));
     game.console.clearScreen();
     round.enemyName = enemyName;
     loadEnemy(game, round.enemyName);
+    round.fullHealth = game.enemy.health;
     refreshWeaponStats(game);
     game.console.setColor(color::normal);
     game.console.writeLine("You are attacked by a " + round.enemyName + ".");
@@ -88,7 +87,7 @@ int fight(Game& game, const std::string& enemyName) {
         if (game.state.health <= 0) {
             game.console.dropTypeAhead();
             writeLines(game.console, fightText::killed);
-            return 1;
+            gameOver(game);
         }
         writeStatus(game);
         if (!playerAction(round)) continue;

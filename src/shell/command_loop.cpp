@@ -1,6 +1,7 @@
 #include "shell/command_loop.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "interaction/action.h"
@@ -14,6 +15,7 @@
 #include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/key_index.h"
+#include "core/passage.h"
 #include "shell/screens.h"
 #include "world/locations.h"
 #include "world/movement.h"
@@ -30,9 +32,10 @@ struct CommandRow {
     void (*run)(Game&, Session&);
 };
 
+template <LineLiteral direction>
 void clearAndMove(Game& game, Session&) {
     game.console.clearScreen();
-    move(game);
+    move(game, direction.view());
 }
 
 void invalidCommand(Game& game, Session&) {
@@ -83,10 +86,10 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, Session&) { healthCheat(g); }},
     {"mel",                   When::always,   [](Game& g, Session&) { niceTry(g); }},
     {"dpteyy",                When::always,   [](Game& g, Session&) { niceTry(g); }},
-    {"right",                 When::always,   clearAndMove},
-    {"left",                  When::always,   clearAndMove},
-    {"forward",               When::always,   clearAndMove},
-    {"back",                  When::always,   clearAndMove},
+    {"right",                 When::always,   clearAndMove<"right">},
+    {"left",                  When::always,   clearAndMove<"left">},
+    {"forward",               When::always,   clearAndMove<"forward">},
+    {"back",                  When::always,   clearAndMove<"back">},
 }};
 // clang-format on
 
@@ -101,8 +104,8 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-void dispatch(Game& game, Session& session) {
-    const auto at = rowOfWord.find(game.state.command);
+void dispatch(Game& game, Session& session, std::string_view command) {
+    const auto at = rowOfWord.find(command);
     if (at && holds(commandTable[*at].when, session.debug))
         commandTable[*at].run(game, session);
     else
@@ -120,10 +123,11 @@ void startCommands(Game& game, bool loadFirst) {
 
 void readCommands(Game& game) {
     Session session{.debug = {}, .kept = writeSave(game.state)};
+    std::string command;
     for (;;) {
         game.console.writeText("Command: ");
-        game.console.readWord(game.state.command);
-        dispatch(game, session);
+        game.console.readWord(command);
+        dispatch(game, session, command);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/fight.h"
 #include "combat/weapons.h"
 #include "core/passage.h"
 
@@ -17,6 +16,16 @@ void addWeapon(std::vector<std::string>& lines, const std::string& key, const st
     if (key == "none") return;
     lines.push_back(name);
     if (clips > 0) lines.push_back(name + " clips (" + std::to_string(clips) + ")");
+}
+
+// Health, in red when it runs low as in a fight, and the vest's armor.
+void writeCondition(Game& game) {
+    Console& console = game.console;
+    console.writeText("Health: ");
+    if (game.state.health <= 25) console.setColor(color::danger);
+    console.writeLine(std::to_string(game.state.health));
+    console.setColor(color::normal);
+    console.writeLine("Armor: " + std::to_string(game.state.armor));
 }
 
 }  // namespace
