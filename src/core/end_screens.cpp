@@ -10,6 +10,8 @@ constexpr Passage endOfTheDemo({"END OF DEMO"}, Layout::asWritten);
 constexpr Passage gameOverLine({"                                 GAME OVER"}, Layout::asWritten);
 constexpr Passage takeBackOffer({"Press U to take back your last move, or any other key for the main menu."},
                                 Layout::asWritten);
+// Shown as buttons where the screen has them; every key is taken all the same.
+constexpr std::string_view takeBackKeys[] = {"u", " "};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void showGameOver(Game& game) {
         return;
     }
     writeLines(console, takeBackOffer);
-    const std::string key = console.readKey();
+    const std::string key = console.readKey(takeBackKeys);
     if (key == "u" || key == "U") throw TakeBack{};  // the place is described afresh
     console.clearScreen();
 }
