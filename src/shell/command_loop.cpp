@@ -38,6 +38,16 @@ void clearAndMove(Game& game, Session&) {
     move(game, direction.view());
 }
 
+void takeBackMove(Game& game, Session&) {
+    // One step back is the prompt before this one: this prompt is the newest recorded.
+    if (!game.history.restore(game, 1)) {
+        game.console.clearScreen();
+        game.console.writeLine("There is nothing to undo.");
+        return;
+    }
+    describeLocation(game);
+}
+
 void invalidCommand(Game& game, Session&) {
     game.console.clearScreen();
     game.console.writeLine("Invalid Command.");
@@ -68,7 +78,7 @@ void quit(Game& game, Session& session) {
 
 // Each word has one row, which runs where its mode holds.
 // clang-format off
-constexpr std::array<CommandRow, 21> commandTable{{
+constexpr std::array<CommandRow, 22> commandTable{{
     {"help",                  When::always,   thenDescribe<showHelp>},
     {"save",                  When::always,   save},
     {"credits",               When::always,   thenDescribe<showCredits>},
@@ -78,6 +88,7 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"action",                When::always,   [](Game& g, Session&) { action(g); }},
     {"talk",                  When::always,   [](Game& g, Session&) { talk(g); }},
     {"examine",               When::always,   [](Game& g, Session&) { examine(g); }},
+    {"undo",                  When::always,   takeBackMove},
     {"red_ravens_sing_odd_1", When::debugOff, [](Game& g, Session& s) { enableDebugMode(g, s.debug); }},
     {"red_ravens_sing_odd_0", When::debugOn,  [](Game& g, Session& s) { disableDebugMode(g, s.debug); }},
     {"vedjdtjvqfey",          When::debugOn,  [](Game& g, Session&) { flagSettingsMenu(g); }},
@@ -121,13 +132,32 @@ void startCommands(Game& game, bool loadFirst) {
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 
+namespace {
+
+// What can be taken back belongs to this game alone, however it ends.
+struct HistoryOfThisGame {
+    explicit HistoryOfThisGame(UndoHistory& history) : history(history) { history.clear(); }
+    ~HistoryOfThisGame() { history.clear(); }
+    UndoHistory& history;
+};
+
+}  // namespace
+
 void readCommands(Game& game) {
     Session session{.debug = {}, .kept = writeSave(game.state)};
+    const HistoryOfThisGame scope(game.history);
     std::string command;
     for (;;) {
+        game.history.record(game);
         game.console.writeText("Command: ");
         game.console.readWord(command);
-        dispatch(game, session, command);
+        try {
+            dispatch(game, session, command);
+        } catch (const TakeBack&) {
+            // The player died and took the fatal move back: the prompt before it comes again.
+            game.history.restore(game, 0);
+            describeLocation(game);
+        }
     }
 }
 
