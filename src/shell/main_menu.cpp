@@ -84,6 +84,7 @@ void drawMainMenu(Game& game) {
     console.writeLine();
     for (const BannerRow& row : bannerRows) console.writeLine(row.view());
     console.writeLine();
+    // Not passages: both lines have always been padded with blanks, which a passage refuses.
     console.writeLine("                                    0.0121b                           ");
     console.writeText("                                 DEMO Version                                   ");
     console.setColor(color::normal);
