@@ -10,7 +10,7 @@
 #include "interaction/action.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "interaction/talk.h"
+#include "scenes/scenes.h"
 #include "interaction/talk_texts.h"
 #include "core/choice.h"
 #include "core/end_screens.h"

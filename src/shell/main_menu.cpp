@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "shell/command_loop.h"
 #include "core/game_end.h"
