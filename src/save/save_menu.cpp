@@ -17,6 +17,11 @@ namespace vantrell {
 
 namespace {
 
+// clang-format off
+constexpr Passage cancelChoice({"4. Cancel"}, Layout::asWritten);
+constexpr Passage savedLine({"Saved."}, Layout::asWritten);
+// clang-format on
+
 // The key "1" to "3" as the slot's number.
 int slotNumber(const std::string& key) { return key[0] - '0'; }
 std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
@@ -71,7 +76,7 @@ void drawMenu(Game& game, std::string_view heading) {
     writeHeading(game.console, heading, "=========");
     for (int slot = 1; slot <= 3; ++slot)
         game.console.writeLine(std::to_string(slot) + ". " + slotSummary(game, slot).value_or("Empty slot"));
-    game.console.writeLine("4. Cancel");
+    writeLines(game.console, cancelChoice);
 }
 
 }  // namespace
@@ -98,7 +103,7 @@ bool saveMenu(Game& game) {
     describeLocation(game);
     game.console.writeLine();
     if (saved)
-        game.console.writeLine("Saved.");
+        writeLines(game.console, savedLine);
     else
         game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
     return saved;

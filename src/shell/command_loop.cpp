@@ -49,8 +49,9 @@ void takeBackMove(Game& game, Session&) {
 }
 
 void invalidCommand(Game& game, Session&) {
+    static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
     game.console.clearScreen();
-    game.console.writeLine("Invalid Command.");
+    writeLines(game.console, invalid);
 }
 
 // A screen of its own leaves the player where they were, and the place says where that is.
@@ -128,7 +129,7 @@ void dispatch(Game& game, Session& session, std::string_view command) {
 void startCommands(Game& game, bool loadFirst) {
     if (loadFirst)
         loadMenu(game);
-    else
+    else  // not a passage: the line has always ended in a blank, which a passage refuses
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 

@@ -1,8 +1,8 @@
-// The inventory screen: what the player carries, leaving out what they don't.
+// The inventory screen: health and armor, then what the player carries, leaving out what they
+// don't.
 #include "shell/inventory.h"
 
 #include <string>
-#include <vector>
 
 #include "combat/weapons.h"
 #include "core/passage.h"
@@ -11,11 +11,16 @@ namespace vantrell {
 
 namespace {
 
-void addWeapon(std::vector<std::string>& lines, const std::string& key, const std::string& name,
-               std::int32_t clips) {
+// clang-format off
+constexpr Passage wholeVest({"Kevlar Vest"}, Layout::asWritten);
+constexpr Passage damagedVest({"Damaged Kevlar Vest"}, Layout::asWritten);
+constexpr Passage badlyDamagedVest({"Badly Damaged Kevlar Vest"}, Layout::asWritten);
+// clang-format on
+
+void writeWeapon(Console& console, const std::string& key, const std::string& name, std::int32_t clips) {
     if (key == "none") return;
-    lines.push_back(name);
-    if (clips > 0) lines.push_back(name + " clips (" + std::to_string(clips) + ")");
+    console.writeLine(name);
+    if (clips > 0) console.writeLine(name + " clips (" + std::to_string(clips) + ")");
 }
 
 // Health, in red when it runs low as in a fight, and the vest's armor.
@@ -39,22 +44,23 @@ void showInventory(Game& game) {
     refreshWeaponStats(game);
 
     writeCondition(game);
+    // A blank line sets the things carried apart, where there are any.
+    if (s.item1 != "none" || s.item2 != "none" || s.armor > 0 || s.primaryWeapon != "none" ||
+        s.secondaryWeapon != "none" || s.grenades > 0 || s.medHypos > 0)
+        console.writeLine();
 
-    std::vector<std::string> carried;
-    if (s.item1 != "none") carried.push_back(s.item1);
-    if (s.item2 != "none") carried.push_back(s.item2);
+    if (s.item1 != "none") console.writeLine(s.item1);
+    if (s.item2 != "none") console.writeLine(s.item2);
     if (s.armor > 50)
-        carried.push_back("Kevlar Vest");
+        writeLines(console, wholeVest);
     else if (s.armor > 25)
-        carried.push_back("Damaged Kevlar Vest");
+        writeLines(console, damagedVest);
     else if (s.armor > 0)
-        carried.push_back("Badly Damaged Kevlar Vest");
-    addWeapon(carried, s.primaryWeapon, s.primaryWeaponName, s.primaryClips);
-    addWeapon(carried, s.secondaryWeapon, s.secondaryWeaponName, s.secondaryClips);
-    if (s.grenades > 0) carried.push_back("Grenade (" + std::to_string(s.grenades) + ")");
-    if (s.medHypos > 0) carried.push_back("Med-Hypo (" + std::to_string(s.medHypos) + ")");
-    if (!carried.empty()) console.writeLine();
-    for (const std::string& line : carried) console.writeLine(line);
+        writeLines(console, badlyDamagedVest);
+    writeWeapon(console, s.primaryWeapon, s.primaryWeaponName, s.primaryClips);
+    writeWeapon(console, s.secondaryWeapon, s.secondaryWeaponName, s.secondaryClips);
+    if (s.grenades > 0) console.writeLine("Grenade (" + std::to_string(s.grenades) + ")");
+    if (s.medHypos > 0) console.writeLine("Med-Hypo (" + std::to_string(s.medHypos) + ")");
 
     console.writeLine();
     console.pauseAndClear();
