@@ -122,7 +122,8 @@ TEST_F(OnATerminal, TheTranscriptIsThePlainFormAndIsWrittenWhereTheGameWaits) {
         EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast");
         console.writeLine(" end");
     }
-    EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast end\n");
+    // The key after its prompt, as a word is.
+    EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast q end\n");
     close(transcript);
 }
 
