@@ -136,7 +136,8 @@ TEST_F(WebConsoleTest, AColourIsSentOnlyWhenItChanges) {
     console.setColor(color::heading);
     console.clearScreen();
     console.flush();
-    EXPECT_EQ(page.shown, sgrFor(color::normal) + "ab" + sgrFor(color::heading) + std::string(clearSequence));
+    // Dark blue on black, then grey on blue, then the display erased and the cursor home.
+    EXPECT_EQ(page.shown, "\x1b[34;40mab\x1b[37;44m\x1b[2J\x1b[H");
 }
 
 TEST_F(WebConsoleTest, ControlBytesInGameTextAreShownAsQuestionMarks) {
@@ -149,7 +150,7 @@ TEST_F(WebConsoleTest, APauseTakesAnyKeyAndClears) {
     press({key::f5});
     console.pauseAndClear();
     console.flush();
-    EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n" + std::string(clearSequence));
+    EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n\x1b[2J\x1b[H");
 }
 
 TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
@@ -208,12 +209,12 @@ TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
     press({"lx", key::left, key::enter});
     word();
     console.flush();
-    // Column 9 is the tenth: the line starts right after the prompt.
-    const std::string at = columnSequence(9);
-    const std::string expected = std::string("Command: ") +                          //
-                                 at + "l" + std::string(eraseToLineEnd) + columnSequence(10) +   //
-                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(11) +  //
-                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(10) + "\n";
+    // Each redraw: the cursor to the line's start (column 10 counted from 1), the line, the
+    // rest of the row erased, the cursor to its place.
+    const std::string expected = "Command: "
+                                 "\x1b[10Gl\x1b[K\x1b[11G"
+                                 "\x1b[10Glx\x1b[K\x1b[12G"
+                                 "\x1b[10Glx\x1b[K\x1b[11G\n";
     EXPECT_EQ(page.shown, expected);
 }
 
