@@ -2,6 +2,10 @@
 // script, pipes that fail or block, and input too long to hold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "pty_game.h"
 
 namespace vantrell::testing {
@@ -32,6 +36,19 @@ TEST(PipedGame, EndOfTheScriptEndsTheProgramAtTheNextPrompt) {
     const PipedRun atKey = runPiped("1\n");
     EXPECT_EQ(atKey.status, 0);
     EXPECT_TRUE(atKey.output.ends_with("Run or Stay?\n"));
+}
+
+// The one story action that ends the program does so with status 1, through main() as a
+// script sees it, and after its own pause.
+TEST(PipedGame, TheStoryEndingTheProgramExitsWithStatusOne) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "transcripts" / "hard_way.in");
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(script.empty());
+    const PipedRun run = runPiped(script);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.output.ends_with(join({"he turns off his computer.\n", pausePrompt, "\n\f"})))
+        << ::testing::PrintToString(run.output.substr(run.output.size() - std::min<std::size_t>(run.output.size(), 120)));
 }
 
 std::string toFirstCommandPiped(std::string_view commands) {
