@@ -57,10 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, ::testing::Values(
 class PlainTerminal : public ::testing::TestWithParam<const char*> {};
 
 // A terminal that takes no escape sequences gets none, and its keys and words still work.
+// With no line editor the terminal's own line mode takes the words: after the keys before
+// it, a word typed in pieces is echoed as it comes and read whole.
 TEST_P(PlainTerminal, GetsNoEscapeSequenceAndStillTakesKeys) {
     PtyGame game(Launch{.term = GetParam()});
     play(game, toFirstCommand);
-    const std::string reply = answer(game, "location\r");
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("loc");
+    ASSERT_TRUE(game.waitFor("loc")) << "not echoed";
+    EXPECT_FALSE(game.inKeyMode());
+    EXPECT_NE(game.modes().c_lflag & ECHO, 0u);
+    const std::string reply = answer(game, "ation\r");
     EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
     play(game, {{"", "quit\r", Step::line}, {menuEnd, key::up}, {"", "5"}});
     expectExitAsFound(game, 0);
