@@ -166,6 +166,7 @@ TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
         {"Backspace",             {"lox", key::backspace, "cation", key::enter},               "location"},
         {"Home and Delete",       {"xlocation", key::home, key::del, key::enter},              "location"},
         {"Home, then End",        {"ocation", key::home, "l", key::end, key::enter},           "location"},
+        {"Home of a vt terminal", {"ocation", "\x1b[1~", "l", key::enter},                    "location"},
         {"Right past the end",    {"locatio", key::left, key::right, key::right, "n", key::enter}, "location"},
         {"Ctrl-U",                {"back", "\x15", "location", key::enter},                    "location"},
         {"Ctrl-W",                {"location back", "\x17", key::enter},                       "location"},
@@ -216,6 +217,29 @@ TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
                                  "\x1b[10Glx\x1b[K\x1b[12G"
                                  "\x1b[10Glx\x1b[K\x1b[11G\n";
     EXPECT_EQ(page.shown, expected);
+}
+
+// With nothing before it on the row, the line starts in the first column and has the row
+// but its last column.
+TEST_F(WebConsoleTest, ALineAtTheStartOfARowHasTheWholeRow) {
+    console.writeLine("Enemy:");
+    press({"ab", key::enter});
+    EXPECT_EQ(word(), "ab");
+    console.flush();
+    EXPECT_EQ(page.shown, "Enemy:\n\x1b[1Ga\x1b[K\x1b[2G\x1b[1Gab\x1b[K\x1b[3G\n");
+    press({std::string(100, 'a'), key::enter});
+    EXPECT_EQ(word(), std::string(WebConsole::columns - 1, 'a'));
+}
+
+// A line kept at a short prompt, recalled at a longer one, is cut to the room there is.
+TEST_F(WebConsoleTest, ARecalledLineIsCutToTheRoomOfItsPrompt) {
+    console.writeText("Command: ");
+    press({std::string(60, 'a'), key::enter});
+    EXPECT_EQ(word(), std::string(60, 'a'));
+    const std::string longPrompt(50, '>');
+    console.writeText(longPrompt);
+    press({key::up, key::enter});
+    EXPECT_EQ(word(), std::string(WebConsole::columns - 1 - longPrompt.size(), 'a'));
 }
 
 TEST_F(WebConsoleTest, ALineStopsShortOfTheTerminalsEdge) {
@@ -286,6 +310,18 @@ public:
 private:
     testing::MemorySlotStore& files_;
 };
+
+// A save as the first thing a page does must not lose the slots it has not read yet.
+TEST(FlushedSlotStore, ASaveBeforeAnyReadKeepsTheOtherSlots) {
+    testing::MemorySlotStore files;
+    FakeStorage storage(files);
+    storage.kept = {{"vantrell.s1", "one"}, {"vantrell.s3", "three"}};
+    FlushedSlotStore slots(files, storage);
+    EXPECT_TRUE(slots.write("vantrell.s2", "two"));
+    EXPECT_EQ(storage.kept, (std::map<std::string, std::string>{
+                                {"vantrell.s1", "one"}, {"vantrell.s2", "two"}, {"vantrell.s3", "three"}}));
+    EXPECT_EQ(slots.read("vantrell.s1"), "one");
+}
 
 TEST(FlushedSlotStore, ASaveCountsOnlyOnceStorageHasIt) {
     struct Case {
