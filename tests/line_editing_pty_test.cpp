@@ -44,6 +44,28 @@ TEST(LineEditing, ReadsAStartupFileOfItsOwn) {
     EXPECT_NE(answer(game, "\x18\r").find(described), std::string::npos) << "Ctrl-X not bound";
 }
 
+// A start-up file of 64 KiB is read; one byte more and it is passed over. The file binds
+// "q" to the word, so either way shows in what the prompt takes.
+TEST(LineEditing, ReadsAStartupFileUpTo64KiB) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    for (const std::size_t size : {std::size_t{64 * 1024}, std::size_t{64 * 1024 + 1}}) {
+        SCOPED_TRACE(size);
+        TempDirectory home;
+        const std::string binding = "bind -s q location\n";
+        std::string padding = "#" + std::string(size - binding.size() - 2, ' ') + "\n";
+        std::ofstream(home.path() / ".editrc") << padding << binding;
+        ASSERT_EQ(std::filesystem::file_size(home.path() / ".editrc"), size);
+        PtyGame game(false, home.path());
+        play(game, toFirstCommand);
+        ASSERT_TRUE(game.waitFor(commandPrompt));
+        const std::string reply = answer(game, "q\r");
+        if (size <= 64 * 1024)
+            EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+        else
+            EXPECT_NE(reply.find(invalid), std::string::npos) << ::testing::PrintToString(reply);
+    }
+}
+
 struct Edit {
     const char* name;
     std::string keys;  // typed at "Command: " before Enter; each leaves "location"
