@@ -1,6 +1,7 @@
 // Fights under fixed seeds, checked against a small model of the rules written out here
 // on its own, so that no expected number is taken from what the game prints.
 #include "combat/fight.h"
+#include "combat/fight_round.h"
 
 #include <functional>
 #include <map>
@@ -793,6 +794,30 @@ TEST_F(Fight, AHypoReportsWhatItReallyGives) {
         EXPECT_EQ(screen(), Lines{c.line});
         EXPECT_EQ(game.state.health, c.healthAfter);
         EXPECT_EQ(game.state.medHypos, c.medHypos - 1);
+    }
+}
+
+// Armour worn to nothing, or below it as a save file may hold, stops nothing and wears no
+// further; only an absorbable hit is absorbed.
+TEST(ThroughArmor, AbsorbsAFifthOfAnAbsorbableHitWhileArmourIsLeft) {
+    struct Case {
+        std::int32_t damage, armor;
+        DamageType type;
+        std::int32_t through, armorAfter;
+    };
+    const Case cases[] = {
+        {23, 10, DamageType::absorbable, 4, 5},
+        {23, 1, DamageType::absorbable, 4, -4},
+        {-7, 10, DamageType::absorbable, -1, 5},
+        {23, 0, DamageType::absorbable, 23, 0},
+        {23, -5, DamageType::absorbable, 23, -5},
+        {23, 10, DamageType::physical, 23, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.damage << " on armour " << c.armor);
+        std::int32_t armor = c.armor;
+        EXPECT_EQ(throughArmor(c.damage, armor, c.type), c.through);
+        EXPECT_EQ(armor, c.armorAfter);
     }
 }
 
