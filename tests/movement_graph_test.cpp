@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game_end.h"
+#include "core/story.h"
 #include "fixed_clock.h"
 #include "memory_slot_store.h"
 #include "scripted_console.h"
@@ -37,16 +38,14 @@ std::string placeOf(std::string_view key) {
 // Where a gated or guarded cell leads once its gate is open: the rule is run with the
 // story in each state that might open it, and the first key it moves to is the answer.
 std::optional<std::string> ruleDestination(const Cell& cell) {
-    struct Gates {
-        int guard, civ;
-    };
-    for (const Gates gates : {Gates{0, 1}, Gates{0, 0}}) {
+    // The guard knocked out and the pass in hand; then the rubble blasted too.
+    for (const bool rubbleGone : {false, true}) {
         ScriptedConsole console;
         FixedClock clock{1};
         MemorySlotStore slots;
         Game game{console, clock, slots};
-        game.state.guard = gates.guard;
-        game.state.civ = gates.civ;
+        knockOutRecRoomGuard(game.state);
+        if (rubbleGone) clearRubble(game.state);
         game.state.item2 = "PSC-Pass";
         console.pressKeys("xxxxxx");
         try {
