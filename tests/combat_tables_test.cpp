@@ -165,7 +165,7 @@ using enum WeaponSlot;
 // The guard, the first enemy of every game, as he stands.
 // clang-format off
 const EnemyStats guardRow{
-    .health = 80, .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
+    .health = 80, .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
     .ammo = 15, .clipSize = 15, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = may, .dropsPrimaryClips = never,
     .weapon = "9mm", .weaponSlot = secondary};
@@ -176,14 +176,14 @@ using EnemyTable = GameFixture;
 TEST_F(EnemyTable, EachNameWritesItsWholeRowOverWhateverWasThere) {
     for (const char* name : {"guard", "mutant rat", "PSC Officer", "Mutant"}) {
         SCOPED_TRACE(name);
-        game.enemy = EnemyStats{.health = -9, .uninjuredAbove = 99, .armor = 3, .ammo = 3, .weapon = "Laser",
+        game.enemy = EnemyStats{.health = -9, .lightlyInjuredAbove = 99, .armor = 3, .ammo = 3, .weapon = "Laser",
                                 .weaponSlot = primary};
         loadEnemy(game, name);
         const EnemyStats& e = game.enemy;
         if (name == std::string("guard")) EXPECT_EQ(e, guardRow);
         // Healthy, then injured, then nearly dead, as the fight tells it.
-        EXPECT_GT(e.health, e.uninjuredAbove);
-        EXPECT_GT(e.uninjuredAbove, e.injuredAbove);
+        EXPECT_GT(e.health, e.lightlyInjuredAbove);
+        EXPECT_GT(e.lightlyInjuredAbove, e.injuredAbove);
         EXPECT_GT(e.injuredAbove, 0);
         EXPECT_GT(e.damageMin, 0);
         EXPECT_LE(e.damageMin, e.damageMax);

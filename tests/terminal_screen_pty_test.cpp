@@ -28,8 +28,9 @@ TEST(TerminalGame, DrawsTheBannerInBlocksOnBlueAndQuitsWithTheTerminalAsFound) {
 
     game.press("5");
     expectExitAsFound(game, 0);
-    EXPECT_NE(game.outputSinceWait().find("\x1b[2J\x1b[H"), std::string_view::npos)
-        << "quit clears the screen";
+    // A clear in the game's colours would paint a light terminal black.
+    EXPECT_TRUE(game.outputSinceWait().ends_with(join({colourReset, clearScreen})))
+        << ::testing::PrintToString(std::string(game.outputSinceWait()));
 }
 
 const std::regex colorSequence("\x1b\\[[0-9;]*m");

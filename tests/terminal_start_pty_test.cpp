@@ -71,6 +71,22 @@ TEST(TerminalCommandLine, ATranscriptThatCannotBeOpenedIsRefusedBeforeTheGameSta
     }
 }
 
+// The first screen of a game loaded at start is in the game's colours, as after the menu.
+TEST(TerminalGame, AGameLoadedAtStartIsInTheGamesColoursFromItsFirstScreen) {
+    TempDirectory home;
+    GameState saved;
+    saved.location = "security";
+    std::ofstream(home.path() / "vantrell.s1") << writeSave(saved);
+    PtyGame game(Launch{.arguments = {"-l", "1", "--color=always"}}, false, home.path());
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const std::string& out = game.output();
+    const auto normal = out.find(normalColor);
+    ASSERT_NE(normal, std::string::npos);
+    EXPECT_LT(normal, out.find(clearScreen));
+    EXPECT_LT(normal, out.find("security station"));
+    EXPECT_EQ(out.find("\x1b[", normal + 1), out.find(clearScreen)) << "another colour before the prompt";
+}
+
 struct StartSlot {
     const char* name;
     std::optional<std::string> contents;  // of slot 2

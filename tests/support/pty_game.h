@@ -357,10 +357,10 @@ inline void play(PtyGame& game, const std::vector<Step>& steps) {
     }
 }
 
-// Last of all the terminal's own colours, and no text of the game on the line the shell's
-// prompt comes to.
+// Last of all the terminal's own colours, at most a clear in them after, and no text of the
+// game on the line the shell's prompt comes to.
 inline void expectLeftForTheShell(const std::string& output) {
-    EXPECT_TRUE(output.ends_with(colourReset))
+    EXPECT_TRUE(output.ends_with(colourReset) || output.ends_with(join({colourReset, clearScreen})))
         << ::testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(output.size(), 80)));
     std::size_t lineStart = 0;
     if (const auto end = output.rfind('\n'); end != std::string::npos) lineStart = end + 1;
