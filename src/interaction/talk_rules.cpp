@@ -125,6 +125,11 @@ void bargainForLighter(Game& game) {
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. The recreation room's guard, while at his post: a fatal word.
     {.at = places<"recroom">, .words = words<"guard">, .when = recRoomGuardAtPost, .run = gassedInACell},
+    // The subway's guards and the people at the fires keep to themselves.
+    {.at = places<"subwaya", "subwayb">, .words = words<"men", "guards", "guard">,
+     .run = say<"   'Keep moving,' one of them says. 'Nobody goes through this door.'">},
+    {.at = places<"subwaya", "subwayb">, .words = words<"people">,
+     .run = say<"   They turn their backs on you and go on warming their hands.">},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<blockadeGuardAtPost, isNot<sentForRations>>,
      .run = tell<text::noEntry>},
