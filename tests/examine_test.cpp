@@ -7,7 +7,7 @@
 #include "interaction/examine_rules.h"
 #include "shell/command_loop.h"
 #include "world/locations.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 #include <algorithm>
 #include <cctype>
