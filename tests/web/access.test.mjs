@@ -184,6 +184,10 @@ test('on a phone, every letter a soft keyboard sends as key code 229 plays as on
   // A tap on a button is its key.
   await soft('quit');
   await player.press('Enter');
+  await player.waitForText('(y/n)');
+  await player.waiting();
+  assert.deepEqual(await buttons(), ['y Yes', 'n No']);
+  await page.tap('#key-buttons button[data-key="y"]');
   await player.waitForText('5. Quit');
   await player.waiting();
   await page.tap('#key-buttons button[data-key="3"]');
