@@ -104,7 +104,7 @@ bool useItem(FightRound& round) {
         if (s.health >= 100) {
             console.writeLine();
             writeLines(console, fightText::fullHealth);
-            console.pauseAndClear();
+            pauseAndClear(console);
             return false;
         }
         useMedHypo(game);
@@ -114,7 +114,7 @@ bool useItem(FightRound& round) {
         if (s.grenades <= 0) {
             console.writeLine();
             writeLines(console, fightText::outOfGrenades);
-            console.pauseAndClear();
+            pauseAndClear(console);
             return false;
         }
         round.cover = 100;
@@ -144,12 +144,12 @@ bool reload(FightRound& round, Slot slot) {
     Console& console = round.game.console;
     if (slot.clips <= 0) {
         writeLines(console, fightText::outOfClips);
-        console.pauseAndClear();
+        pauseAndClear(console);
         return false;
     }
     if (slot.ammo == slot.stats.clipSize) {
         writeLines(console, fightText::clipFull);
-        console.pauseAndClear();
+        pauseAndClear(console);
         return false;
     }
     slot.ammo = slot.stats.clipSize;

@@ -14,7 +14,7 @@ constexpr Passage gameOverLine({"                                 GAME OVER"}, L
 void showEndOfDemo(Game& game) {
     game.console.clearScreen();
     writeLines(game.console, endOfTheDemo);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
 }
 
 void showGameOver(Game& game) {
@@ -24,7 +24,7 @@ void showGameOver(Game& game) {
     writeLines(console, gameOverLine);
     console.writeLine();
     console.setColor(color::normal);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -79,7 +79,7 @@ void useKey(Game& game) {
 
 void openLabDoor(Game& game) {
     writeLines(game.console, text::throughTheLabDoor);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "security");
 }
 
@@ -101,13 +101,13 @@ void knockOutGuard(Game& game) {
 
 void descendLadder(Game& game) {
     writeLines(game.console, text::downTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
     writeLines(game.console, text::upTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "shallb");
 }
 
@@ -120,11 +120,11 @@ void tryHatchCode(Game& game) {
     console.clearScreen();
     if (game.state.objectName == "869") {
         writeLines(console, text::hatchOpens);
-        console.pauseAndClear();
+        pauseAndClear(console);
         moveTo(game, "surfacea");
     } else {
         writeLines(console, text::wrongCode);
-        console.pauseAndClear();
+        pauseAndClear(console);
         describeLocation(game);
     }
 }
@@ -147,7 +147,7 @@ void takeVest(Game& game) {
 
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightStep(game, "PSC Officer");
     game.state.guard = 0;
     // The rations are for the bum; once he has given up his key they stay on the guard.
@@ -185,10 +185,10 @@ void joinQueue(Game& game) {
     }
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fightStep(game, "PSC Officer");
     writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fightStep(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
@@ -205,7 +205,7 @@ void takePersonsPass(Game& game) {
 
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightStep(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
@@ -213,7 +213,7 @@ void fightCheckpointOfficer(Game& game) {
 
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightStep(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
@@ -248,7 +248,7 @@ void warnedByGuy(Game& game) {
 // He turns off more than his computer: the program ends, and nothing is saved.
 void guyPullsThePlug(Game& game) {
     writeLines(game.console, text::guyPullsThePlug);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     exitProgram(1);
 }
 
@@ -266,7 +266,7 @@ void digThroughRubble(Game& game) {
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
     game.state.location = "deadend1";
 }

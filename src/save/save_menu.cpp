@@ -73,7 +73,7 @@ void loadMenu(Game& game) {
         }
         game.console.writeLine();
         game.console.writeLine(emptySlot(slotNumber(key)));
-        game.console.pauseAndClear();
+        pauseAndClear(game.console);
         drawLoadMenu(game);
     }
 }
@@ -92,7 +92,7 @@ bool loadAtStart(Game& game, int slot) {
             describeLocation(game);
             break;
     }
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return false;
 }
 

@@ -83,7 +83,7 @@ void healthCheat(Game& game) {
 
 void niceTry(Game& game) {
     writeLines(game.console, niceTryLine);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     checkDeath(game, 1);
     endGame();  // not reached: a result of 1 is a death, and checkDeath ends the game
 }
