@@ -56,7 +56,7 @@ void dropClips(Game& game, std::int32_t& clips, const char* which) {
 
 }  // namespace
 
-int victory(FightRound& round) {
+void victory(FightRound& round) {
     Game& game = round.game;
     const EnemyStats& enemy = game.enemy;
     GameState& s = game.state;
@@ -80,7 +80,6 @@ int victory(FightRound& round) {
         ++s.grenades;
     }
     pauseAndClear(game.console);
-    return 0;
 }
 
 }  // namespace vantrell

@@ -6,8 +6,8 @@ namespace vantrell {
 
 std::string readChoice(Game& game, KeyOffer keys) {
     for (;;) {
-        game.state.command = game.console.readKey(keys);
-        if (std::ranges::find(keys, game.state.command) != keys.end()) return game.state.command;
+        std::string key = game.console.readKey(keys);
+        if (std::ranges::find(keys, key) != keys.end()) return key;
     }
 }
 
@@ -16,8 +16,7 @@ std::string readChoice(Game& game, std::initializer_list<std::string_view> keys)
 }
 
 std::string readAnyKey(Game& game, KeyOffer asked) {
-    game.state.command = game.console.readKey(asked);
-    return game.state.command;
+    return game.console.readKey(asked);
 }
 
 }  // namespace vantrell
