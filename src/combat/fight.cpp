@@ -15,17 +15,19 @@ namespace vantrell {
 
 namespace {
 
+// Each number right-aligned in its column: the ammunition under health and armour, the two
+// clip counts under each other.
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
-    console.writeText("Health: ");
+    console.writeText("Health:         ");
     if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine((LineText() << s.health).view());
+    console.writeLine(LineText().padded(s.health, 4).view());
     console.setColor(color::normal);
-    console.writeLine((LineText() << "Armor: " << s.armor).view());
+    console.writeLine((LineText() << "Armor:          ").padded(s.armor, 4).view());
     LineText primary;
-    primary << "Primary Ammo: ";
-    primary.padded(s.primaryAmmo, 4) << "      Primary Clips: ";
+    primary << "Primary Ammo:   ";
+    primary.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
     console.writeLine(primary.padded(s.primaryClips, 2).view());
     LineText secondary;
     secondary << "Secondary Ammo: ";
@@ -74,6 +76,7 @@ void fight(Game& game, const std::string& enemyName) {
     game.console.clearScreen();
     round.enemyName = enemyName;
     loadEnemy(game, round.enemyName);
+    round.fullHealth = game.enemy.health;
     refreshWeaponStats(game);
     game.console.setColor(color::normal);
     game.console.writeLine("You are attacked by a " + round.enemyName + ".");

@@ -39,6 +39,7 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;

@@ -40,6 +40,7 @@ public:
     WebConsole& operator=(const WebConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;

@@ -28,10 +28,14 @@ public:
         bool pausedAtEnd = false;
         // For each time the game dropped type-ahead: how many lines the screen had then.
         std::vector<std::size_t> typeAheadDrops;
+        // Whether the terminal's own colours were put back while it was shown.
+        bool colorsRestored = false;
         std::vector<std::string> texts() const;
     };
 
     static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
+    // The colour a console starts in, before the game sets any.
+    static constexpr Attribute terminalColors = 0x07;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
@@ -57,6 +61,10 @@ public:
     void setScreenSize(ScreenSize size) { size_ = size; }
 
     void setColor(Attribute attribute) override { color_ = attribute; }
+    void restoreColors() override {
+        screens_.back().colorsRestored = true;
+        color_ = terminalColors;
+    }
     void clearScreen() override;
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
@@ -76,7 +84,7 @@ private:
     bool piped_ = false;
     std::string stream_;  // the stream not yet read
     std::vector<Screen> screens_{Screen{}};
-    Attribute color_ = 0x07;
+    Attribute color_ = terminalColors;
     std::optional<ScreenSize> size_;
     std::vector<std::vector<std::string>> offers_;
 };
