@@ -71,8 +71,9 @@ std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType d
 
 void fight(Game& game, const std::string& enemyName) {
     FightRound round{.game = game, .enemyName = {}, .cover = 100};
-    // Two fights started within the same second see the same numbers.
-    game.random.seed(static_cast<std::uint32_t>(game.clock.nowSeconds()));
+    // Two fights started within the same second see the same numbers, and a fight after a
+    // taken-back move sees the numbers it saw the first time.
+    game.random.seed(game.history.fightSeed(game.clock.nowSeconds()));
     game.console.clearScreen();
     round.enemyName = enemyName;
     loadEnemy(game, round.enemyName);

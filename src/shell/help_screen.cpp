@@ -19,6 +19,7 @@ constexpr Passage commandList({
     "location  = redescribes your location",
     "inventory = lists the items you have",
     "save      = allows you to save your progress",
+    "undo      = takes back your last move (again for the one before)",
     "quit      = Exits to the menu",
 }, Layout::asWritten);
 
