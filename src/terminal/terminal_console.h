@@ -75,7 +75,7 @@ private:
     bool readMore(std::string& typed);
     bool readEditedLine(std::string& typed);
     std::string editorPrompt() const;
-    int readByte(int timeoutMs);
+    int readByte(int timeoutMs, bool forEditor = false);
     std::string readTerminalKey();
     std::string readStreamKey();
     int readEditorByte();
