@@ -1045,6 +1045,47 @@ TEST(PipedGame, AnOutputClosedByItsReaderEndsTheGameBySigpipe) {
     EXPECT_EQ(shellStatus(raw), 1000 + SIGPIPE);
 }
 
+class StalledOutput : public ::testing::TestWithParam<int> {};
+
+// A reader that stops reading holds up a write for good; the signals that end the game still
+// end it then, at once and as themselves.
+TEST_P(StalledOutput, EndsTheGameByASignalAtOnce) {
+    TempDirectory directory;
+    const std::filesystem::path script = directory.path() / "script";
+    std::ofstream(script) << toFirstCommandPiped(times(20000, "location\n"));
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(script.c_str(), O_RDONLY);
+        dup2(in, 0);
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execGame();
+    }
+    close(out[1]);
+    std::this_thread::sleep_for(500ms);  // long past a pipe's worth of output
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, WNOHANG), 0) << "the game ended with its output unread";
+    const auto sent = SteadyClock::now();
+    kill(pid, GetParam());
+    while (waitpid(pid, &raw, WNOHANG) == 0 && SteadyClock::now() - sent < 3s) std::this_thread::sleep_for(10ms);
+    const bool ended = waitpid(pid, &raw, WNOHANG) != 0;
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+    }
+    close(out[0]);
+    EXPECT_TRUE(ended) << "still running 3 s after the signal";
+    if (ended) {
+        EXPECT_EQ(shellStatus(raw), 1000 + GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledOutput, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
 class BoundedInput : public ::testing::TestWithParam<Flood> {};
 
 // No input, however long, costs the game more than a few megabytes.

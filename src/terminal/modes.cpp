@@ -1,5 +1,6 @@
 #include "terminal/modes.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -94,8 +95,12 @@ void resumeGame() {
     state.resumed = 1;
 }
 
+// Only what the output takes at once: a reader that stopped reading must not keep the game
+// from ending.
 void writeOut(std::string_view bytes) {
     while (!bytes.empty()) {
+        pollfd ready{state.output, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return;
         const ssize_t n = ::write(state.output, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;

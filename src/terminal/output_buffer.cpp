@@ -25,6 +25,7 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::flush(std::string_view first) {
+    releaseEndingSignals();
     try {
         if (!first.empty()) {
             if (hasRoomFor(first.size())) {
@@ -38,25 +39,14 @@ void OutputBuffer::flush(std::string_view first) {
         writeAll(fd_, {data_.get(), size_}, outputFailed);
     } catch (...) {
         size_ = 0;
-        releaseEndingSignals();
         throw;
     }
     size_ = 0;
-    releaseEndingSignals();
 }
 
 void OutputBuffer::putAfterFlush(std::string_view bytes) {
     flush();
-    if (bytes.size() > capacity) {
-        try {
-            writeAll(fd_, bytes, outputFailed);
-        } catch (...) {
-            releaseEndingSignals();
-            throw;
-        }
-        releaseEndingSignals();
-        return;
-    }
+    if (bytes.size() > capacity) return writeAll(fd_, bytes, outputFailed);
     holdEndingSignals();
     copy(bytes, data_.get());
     size_ = bytes.size();

@@ -53,6 +53,8 @@ public:
     // Writes `first`, then all that was put, in one write where they fit. Emptied even when
     // the write fails, and then throws as writeAll does.
     void flush(std::string_view first = {});
+    // The output is composed: a signal that came meanwhile acts now, before any write.
+    void releaseEndingSignals();
 
 private:
     // An empty view may hold no pointer at all, which memcpy must not be given.
@@ -61,13 +63,13 @@ private:
     }
     void putAfterFlush(std::string_view bytes);
     void holdEndingSignals();
-    void releaseEndingSignals();
 
     int fd_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
-    // While output waits here, the signals that end the game wait too: one that comes then
-    // acts only once everything written before it is out.
+    // While output is put together here, the signals that end the game wait, so that none
+    // acts on half a change of state; never across a write, which a reader that stopped
+    // reading can hold up for good. A signal that comes during a write ends the game there.
     bool signalsHeld_ = false;
     sigset_t maskBefore_{};
 };

@@ -244,7 +244,9 @@ void TerminalConsole::put(std::string_view bytes) {
 
 // Only where the game is about to wait for the player, and on the way out.
 void TerminalConsole::flush() {
-    // First, while the signals that end the game still wait for the output.
+    // No signal waits across a write. The transcript goes first, so that a signal that ends
+    // the game while the screen's output is held up loses nothing the screen showed.
+    pending_.releaseEndingSignals();
     flushTranscript();
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     // After a stop and resume the shell may have changed the colours the output starts in.
