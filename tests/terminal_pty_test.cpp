@@ -122,6 +122,7 @@ struct Launch {
     bool throughShell = false;
     const char* term = "xterm";  // null: TERM unset
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    bool outputProcessing = true;  // as the terminal is found: without, as after stty -opost
 };
 
 [[noreturn]] void execGame(const Launch& launch = {}) {
@@ -167,6 +168,7 @@ public:
         termios modes{};
         tcgetattr(slave_, &modes);
         modes.c_lflag &= ~ECHOE;
+        if (!launch.outputProcessing) modes.c_oflag &= ~OPOST;
         tcsetattr(slave_, TCSANOW, &modes);
         tcgetattr(slave_, &found_);
         if (asJob && (pipe(report_) != 0 || pipe(control_) != 0)) throw std::runtime_error("pipe");
@@ -583,6 +585,20 @@ TEST(TerminalGame, CtrlCUnderDashLeavesTheTerminalAsFound) {
     EXPECT_TRUE(game.waitForExit());
     EXPECT_TRUE(sameModes(game.modes(), game.found())) << "terminal modes not restored";
     expectLeftForTheShell(game.output());
+}
+
+// Every line end the game writes starts the next line at the left edge, at the menu and at a
+// word prompt alike.
+TEST(TerminalGame, WritesLinesWithOutputProcessingEvenWhereItWasOff) {
+    PtyGame game(Launch{.outputProcessing = false});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    const std::string& out = game.output();
+    EXPECT_NE(out.find("Main Menu\r\n"), std::string::npos) << ::testing::PrintToString(out.substr(0, 400));
+    EXPECT_EQ(count(out, "\n"), count(out, "\r\n")) << "a line end without its carriage return";
 }
 
 class PlainTerminal : public ::testing::TestWithParam<const char*> {};

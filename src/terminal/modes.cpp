@@ -78,6 +78,8 @@ void deriveGameModes() {
     state.word = state.found;
     state.word.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
     state.word.c_iflag |= ICRNL;
+    // The game's lines end in \n alone: the terminal must start each at the left edge.
+    state.word.c_oflag |= OPOST | ONLCR;
     state.key = state.word;
     state.key.c_lflag &= ~(ICANON | ECHO);
     state.key.c_cc[VMIN] = 1;
