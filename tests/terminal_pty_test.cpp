@@ -896,7 +896,7 @@ struct Piping {
     // them; the script then comes in pieces, and the output is read only after a while.
     bool nonBlocking = false;
     const char* outputFile = nullptr;  // written there instead of to a pipe
-    bool outputClosed = false;
+    int closed = -1;  // a standard descriptor the game finds closed
     const Flood* flood = nullptr;  // typed after the script
     Launch launch = {};
 };
@@ -920,7 +920,7 @@ PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
             if (file < 0 || dup2(file, 1) != 1) _exit(126);
             close(file);
         }
-        if (piping.outputClosed) close(1);
+        if (piping.closed >= 0) close(piping.closed);
         execGame(piping.launch);
     }
     close(in[0]);
@@ -1031,13 +1031,45 @@ TEST(PipedGame, PlaysAWholeScriptOnNonBlockingPipes) {
 
 // An output that fails is never taken for one that was shown.
 TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
-    for (const Piping& piping : {Piping{.outputFile = "/dev/full"}, Piping{.outputClosed = true}}) {
-        SCOPED_TRACE(piping.outputClosed ? "closed" : piping.outputFile);
+    for (const Piping& piping : {Piping{.outputFile = "/dev/full"}, Piping{.closed = 1}}) {
+        SCOPED_TRACE(piping.closed == 1 ? "closed" : piping.outputFile);
         const PipedRun run = runPiped("1\nr\n \nquit\n5\n", piping);
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.errors.starts_with("vantrell: ")) << run.errors;
         EXPECT_EQ(count(run.errors, "\n"), 1u) << run.errors;
         EXPECT_TRUE(run.errors.ends_with("\n")) << run.errors;
+    }
+}
+
+std::string savedAtTheGate();
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A standard descriptor found closed is never taken by the transcript: closed input reads as
+// empty, and an output closed ends the game before it starts.
+TEST(PipedGame, AClosedStandardDescriptorIsNeverTakenByTheTranscript) {
+    for (int fd : {0, 1, 2}) {
+        SCOPED_TRACE(fd);
+        TempDirectory directory;
+        const std::filesystem::path transcript = directory.path() / "t.txt";
+        const PipedRun run = runPiped("1\nr\n \nlocation\nquit\n5\n",
+                                      {.closed = fd, .launch = {.arguments = {"-t", transcript.string()}}});
+        const std::string written = contentsOf(transcript);
+        if (fd == 0) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(count(run.output, menuEnd), 1u);
+            EXPECT_TRUE(written == run.output) << "the transcript is not what was shown";
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(written.size(), 0u) << "the screen went into the transcript";
+            EXPECT_EQ(run.output.size(), 0u);
+        }
+        if (fd == 1) {
+            EXPECT_EQ(run.errors, "vantrell: could not write the game's output: Bad file descriptor\n");
+        }
     }
 }
 
@@ -1188,6 +1220,28 @@ TEST(TerminalCommandLine, ATranscriptThatCannotBeOpenedIsRefusedBeforeTheGameSta
             << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
+}
+
+// A transcript on a slot's file would lose all it holds at the first save into that slot, and
+// the save with it: refused as one that cannot be written, by any name, and no slot made.
+TEST(TerminalCommandLine, ATranscriptThatIsASlotFileIsRefused) {
+    TempDirectory home;
+    const std::string saved = savedAtTheGate();
+    std::ofstream(home.path() / "vantrell.s1") << saved;
+    std::filesystem::create_symlink("vantrell.s1", home.path() / "link.txt");
+    std::filesystem::create_hard_link(home.path() / "vantrell.s1", home.path() / "same.txt");
+    const std::vector<std::string> names{"vantrell.s1", "./link.txt", "same.txt", "vantrell.s2",
+                                         (home.path() / "vantrell.s3").string()};
+    for (const std::string& path : names) {
+        SCOPED_TRACE(path);
+        PtyGame game(Launch{.arguments = {"-t", path}, .errorsApart = true}, false, home.path());
+        ASSERT_EQ(game.waitForExit(), 2) << "the game went on";
+        EXPECT_EQ(game.output(), "");
+        EXPECT_EQ(game.errors(), "vantrell: cannot write the transcript '" + path + "': it is a save slot\n");
+    }
+    EXPECT_EQ(contentsOf(home.path() / "vantrell.s1"), saved);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "vantrell.s2"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "vantrell.s3"));
 }
 
 const std::regex colorSequence("\x1b\\[[0-9;]*m");

@@ -116,6 +116,18 @@ void DiskSlotStore::removeAbandonedTemporaries(std::span<const std::string_view>
     ::closedir(directory);
 }
 
+bool DiskSlotStore::isSlotFile(int fd, std::span<const std::string_view> fileNames) const {
+    struct stat open {};
+    if (::fstat(fd, &open) != 0) return false;
+    for (std::string_view name : fileNames) {
+        struct stat slot {};
+        if (::stat(pathOf(std::string(name)).c_str(), &slot) == 0 && slot.st_dev == open.st_dev &&
+            slot.st_ino == open.st_ino)
+            return true;
+    }
+    return false;
+}
+
 int DiskSlotStore::createTemporary(const std::string& slotPath, std::string& temporaryPath) {
     // Beside the slot, so the rename stays within one file system; O_EXCL so that a
     // leftover from a crash is never reused or followed.

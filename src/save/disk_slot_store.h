@@ -56,6 +56,11 @@ public:
     // was killed or crashed in the middle of one: those of a game still running stay.
     void removeAbandonedTemporaries(std::span<const std::string_view> fileNames);
 
+    // Whether `fd` is open on the file of one of these slots, whatever name or link it was
+    // opened by: a save renames a new file over the slot, and a transcript written there would
+    // go on into the file that it replaced.
+    bool isSlotFile(int fd, std::span<const std::string_view> fileNames) const;
+
 private:
     std::string pathOf(const std::string& fileName) const { return directory_ + "/" + fileName; }
     int createTemporary(const std::string& slotPath, std::string& temporaryPath);

@@ -8,12 +8,6 @@
 
 namespace vantrell {
 
-namespace {
-
-constexpr const char* outputFailed = "could not write the game's output";
-
-}  // namespace
-
 OutputBuffer::OutputBuffer(int fd) : fd_(fd), data_(new char[capacity]) {}
 
 OutputBuffer::~OutputBuffer() {

@@ -16,6 +16,9 @@ namespace vantrell {
 bool wouldBlock(int error);
 void waitUntilReady(int fd, short events);
 
+// What a failed write of the game's output says, before the system's reason.
+inline constexpr const char* outputFailed = "could not write the game's output";
+
 // All of `bytes`, however many writes it takes. A game no one sees, or a transcript lost on a
 // full disk, must not end as if shown: a failed write throws std::system_error with `what`.
 void writeAll(int fd, std::string_view bytes, const char* what);
