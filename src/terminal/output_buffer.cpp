@@ -1,5 +1,6 @@
 #include "terminal/output_buffer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -7,6 +8,12 @@
 #include <system_error>
 
 namespace vantrell {
+
+namespace {
+
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+}  // namespace
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd), data_(new char[capacity]) {}
 
@@ -46,6 +53,36 @@ void OutputBuffer::putAfterFlush(std::string_view bytes) {
     size_ = bytes.size();
 }
 
+bool OutputBuffer::endingSignalWaiting() const {
+    sigset_t waiting;
+    if (!signalsHeld_ || sigpending(&waiting) != 0) return false;
+    for (int s : endingSignals)
+        if (sigismember(&waiting, s) == 1) return true;
+    return false;
+}
+
+void OutputBuffer::writeWithoutWaiting() {
+    const std::size_t written = vantrell::writeWithoutWaiting(fd_, {data_.get(), size_});
+    std::memmove(data_.get(), data_.get() + written, size_ - written);
+    size_ -= written;
+}
+
+std::size_t writeWithoutWaiting(int fd, std::string_view bytes) {
+    // Another program may share the descriptor's flags: they are put back at once.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ((flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)) return 0;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n > 0)
+            written += static_cast<std::size_t>(n);
+        else if (n >= 0 || errno != EINTR)
+            break;
+    }
+    if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, flags);
+    return written;
+}
+
 bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
 void waitUntilReady(int fd, short events) {
@@ -69,7 +106,7 @@ void writeAll(int fd, std::string_view bytes, const char* what) {
 void OutputBuffer::holdEndingSignals() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
+    for (int s : endingSignals) sigaddset(&ending, s);
     sigprocmask(SIG_BLOCK, &ending, &maskBefore_);
     signalsHeld_ = true;
 }

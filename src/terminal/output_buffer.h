@@ -19,6 +19,9 @@ void waitUntilReady(int fd, short events);
 // What a failed write of the game's output says, before the system's reason.
 inline constexpr const char* outputFailed = "could not write the game's output";
 
+// As much of `bytes` as `fd` takes at once, however it was opened; how much that was.
+std::size_t writeWithoutWaiting(int fd, std::string_view bytes);
+
 // All of `bytes`, however many writes it takes. A game no one sees, or a transcript lost on a
 // full disk, must not end as if shown: a failed write throws std::system_error with `what`.
 void writeAll(int fd, std::string_view bytes, const char* what);
@@ -56,7 +59,11 @@ public:
     // Writes `first`, then all that was put, in one write where they fit. Emptied even when
     // the write fails, and then throws as writeAll does.
     void flush(std::string_view first = {});
-    // The output is composed: a signal that came meanwhile acts now, before any write.
+    // Whether a signal that ends the game came while output was put here.
+    bool endingSignalWaiting() const;
+    // What the output takes at once of what was put, taken from the front.
+    void writeWithoutWaiting();
+    // The output is put together: a signal that came meanwhile acts now.
     void releaseEndingSignals();
 
 private:
@@ -70,9 +77,9 @@ private:
     int fd_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
-    // While output is put together here, the signals that end the game wait, so that none
-    // acts on half a change of state; never across a write, which a reader that stopped
-    // reading can hold up for good. A signal that comes during a write ends the game there.
+    // While output is put together here, the signals that end the game wait, so that one acts
+    // only once what was shown before it is out; never across a write, which a reader that
+    // stopped reading can hold up for good. One that comes during a write ends the game there.
     bool signalsHeld_ = false;
     sigset_t maskBefore_{};
 };

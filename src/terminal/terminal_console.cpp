@@ -244,15 +244,20 @@ void TerminalConsole::put(std::string_view bytes) {
 
 // Only where the game is about to wait for the player, and on the way out.
 void TerminalConsole::flush() {
-    // No signal waits across a write. The transcript goes first, so that a signal that ends
-    // the game while the screen's output is held up loses nothing the screen showed.
-    pending_.releaseEndingSignals();
-    flushTranscript();
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     // After a stop and resume the shell may have changed the colours the output starts in.
     const bool showColor = modes_.takeResumed() && colorShownAtFlush_;
     // Before the write: a signal may end the game as soon as the output is out.
     noteOutputAtExit();
+    // A signal that came while the output was put together acts once what goes out without
+    // waiting is out; none waits across a write, which a reader that stopped reading can hold
+    // up for good. The transcript goes first, so that it loses nothing the screen showed.
+    if (pending_.endingSignalWaiting()) {
+        if (transcript_ >= 0) recorded_.erase(0, writeWithoutWaiting(transcript_, recorded_));
+        pending_.writeWithoutWaiting();
+    }
+    pending_.releaseEndingSignals();
+    flushTranscript();
     try {
         pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
     } catch (...) {
