@@ -2,6 +2,7 @@
 // on its own, so that no expected number is taken from what the game prints.
 #include "combat/fight.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,13 +22,13 @@ std::string str(int n) { return std::to_string(n); }
 // The enemies as the model knows them; what is left out drops nothing.
 // clang-format off
 const std::map<std::string, EnemyStats> modelEnemies = {
-    {"guard",       {.health = 80,  .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0,
+    {"guard",       {.health = 80,  .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0,
                      .damageMin = 5,  .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = DamageType::physical,
                      .dropsSecondaryClips = Drop::may, .weapon = "9mm", .weaponSlot = WeaponSlot::secondary}},
-    {"mutant rat",  {.health = 30,  .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0,
+    {"mutant rat",  {.health = 30,  .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0,
                      .damageMin = 5,  .damageMax = 15, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
                      .weapon = "none", .weaponSlot = WeaponSlot::none}},
-    {"PSC Officer", {.health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25,
+    {"PSC Officer", {.health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25,
                      .damageMin = 10, .damageMax = 35, .ammo = 25, .clipSize = 25, .damageType = DamageType::physical,
                      .dropsMedHypo = Drop::may, .dropsPrimaryClips = Drop::may,
                      .weapon = "AK", .weaponSlot = WeaponSlot::primary}},
@@ -40,7 +41,7 @@ const std::map<std::string, EnemyStats> modelEnemies = {
 class Script {
 public:
     Script(std::uint32_t seed, const GameState& state, const EnemyStats& enemy, std::string name)
-        : name(std::move(name)), state(state), enemy(enemy), seed_(seed), generator_(seed) {}
+        : name(std::move(name)), state(state), enemy(enemy), fullHealth(enemy.health), seed_(seed), generator_(seed) {}
 
     std::uint32_t seed() const { return seed_; }
 
@@ -59,7 +60,6 @@ public:
     void require(bool holds) { feasible = feasible && holds; }
 
     void key(std::string k) {
-        state.command = k;
         keys.push_back(std::move(k));
     }
     void line(std::string text) { lines.push_back(std::move(text)); }
@@ -68,7 +68,7 @@ public:
     void menu() { line("[status]"); }
     void pause() {
         line(pausePrompt);
-        keys.push_back("x");  // read by the pause, not by the game: command keeps its key
+        keys.push_back("x");  // read by the pause
         clear();
     }
 
@@ -82,10 +82,16 @@ public:
         enemy.health -= damage;
     }
     void examine() {
-        const char* looks = enemy.health > enemy.uninjuredAbove ? "uninjured."
-                            : enemy.health > enemy.injuredAbove ? "injured."
-                                                                : "nearly dead.";
+        const char* looks = enemy.health == fullHealth                 ? "uninjured."
+                            : enemy.health > enemy.lightlyInjuredAbove ? "lightly injured."
+                            : enemy.health > enemy.injuredAbove        ? "injured."
+                                                                       : "nearly dead.";
         line("The " + name + " looks " + looks);
+    }
+    void reloaded(std::int32_t& ammo, std::int32_t& clips, int clipSize, const std::string& weapon) {
+        ammo = clipSize;
+        --clips;
+        line("You load a fresh clip of " + str(clipSize) + " rounds into your " + weapon + ".");
     }
     void enemyTurn() {
         if (enemy.ammo == 0) {
@@ -114,8 +120,13 @@ public:
         line("You killed the " + name + ".");
         line("");
     }
+    // The fight itself ends the game, under its last line.
     void died() {
         line("You have been killed.");
+        line("");
+        line("{07}" + std::string(33, ' ') + "GAME OVER");
+        line("");
+        pause();
         result = 1;
     }
     void won() {
@@ -126,6 +137,7 @@ public:
     std::string name;
     GameState state;
     EnemyStats enemy;
+    int fullHealth;
     int cover = 100;
     int hits = 0;
     int reloads = 0;
@@ -174,7 +186,7 @@ std::string summary(const GameState& s, const EnemyStats& e) {
     return "health " + str(s.health) + ", armor " + str(s.armor) + ", primary " + s.primaryWeapon + " " +
            str(s.primaryAmmo) + "/" + str(s.primaryClips) + ", secondary " + s.secondaryWeapon + " " +
            str(s.secondaryAmmo) + "/" + str(s.secondaryClips) + ", grenades " + str(s.grenades) + ", hypos " +
-           str(s.medHypos) + ", command '" + s.command + "', scratch '" + s.scratchText + "'; enemy health " +
+           str(s.medHypos) + "; enemy health " +
            str(e.health) + ", armor " + str(e.armor) + ", ammo " + str(e.ammo);
 }
 
@@ -214,11 +226,16 @@ void grenade(Script& x) {
     x.line("Your grenade causes " + str(damage) + " damage.");
 }
 
+// "1 secondary clip", "2 secondary clips".
+std::string clipsGained(int n, const char* which) {
+    return "You gain " + str(n) + " " + which + (n == 1 ? " clip." : " clips.");
+}
+
 // Clips left by a guard or an officer for the slot holding its weapon: 0 to 2.
 void clipsDropped(Script& x, int& clips, const char* which) {
     const int n = x.from(0, 2);
     x.require(n > 0);
-    x.gain("You gain " + str(n) + " " + which + " clip(s).");
+    x.gain(clipsGained(n, which));
     clips += n;
 }
 
@@ -324,8 +341,7 @@ const Scenario scenarios[] = {
          x.examine();
          x.require(x.coverMatters()); x.enemyTurn(); x.menu();
          x.key("6"); x.clear();
-         x.state.primaryAmmo = 30;  // the 5 rounds of the old clip are lost
-         x.state.primaryClips = 1;
+         x.reloaded(x.state.primaryAmmo, x.state.primaryClips, 30, "AK-74");  // the 5 rounds are lost
          x.require(x.coverMatters()); x.enemyTurn(); x.menu();
      }},
     {"AFullClipAndNoClipsRefuseToReloadAndTakeNoTurn", "guard",
@@ -339,23 +355,36 @@ const Scenario scenarios[] = {
          x.line("Out of clips.");
          x.pause(); x.menu();
      }},
-    // A rifle handed over for nothing leaves its clip size and a spare clip behind; the
-    // reload goes by the counts alone, while the empty slot still can't be fired.
-    {"AReloadLooksOnlyAtTheCountsNotAtTheKey", "guard",
+    // A rifle handed over for nothing leaves its clip size and a spare clip behind; still
+    // the empty slot can be neither fired nor reloaded, and saying so takes no turn.
+    {"AnEmptySlotSaysSoAndTakesNoTurn", "guard",
      [](Game& g) { g.primaryStats.clipSize = 30; g.state.primaryAmmo = 5; g.state.primaryClips = 1; },
      [](Script& x) {
          x.attacked(); x.menu();
-         x.key("6"); x.clear();
-         x.state.primaryAmmo = 30;
-         x.state.primaryClips = 0;
-         x.enemyTurn(); x.menu();
-         x.key("1");
+         for (const char* k : {"1", "6"}) {
+             x.key(k); x.clear();
+             x.line("You have no primary weapon.");
+             x.pause(); x.menu();
+         }
+         for (const char* k : {"2", "7"}) {
+             x.key(k); x.clear();
+             x.line("You have no secondary weapon.");
+             x.pause(); x.menu();
+         }
      }},
-    {"KeysOutsideTheMenuAndEmptySlotsAreIgnoredSilently", "guard",
+    {"ASecondaryReloadSaysWhatItLoaded", "guard",
+     [](Game& g) { with9mm(g, 2, 2); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("7"); x.clear();
+         x.reloaded(x.state.secondaryAmmo, x.state.secondaryClips, 17, "9mm Pistol");
+         x.enemyTurn(); x.menu();
+     }},
+    {"KeysOutsideTheMenuAreIgnoredSilently", "guard",
      [](Game&) {},
      [](Script& x) {
          x.attacked(); x.menu();
-         for (const char* k : {"1", "2", "0", "8", "x", "A", " ", ""}) x.key(k);
+         for (const char* k : {"0", "8", "x", "A", " ", ""}) x.key(k);
          x.key("5"); x.clear();
          x.examine();
          x.enemyTurn(); x.menu();
@@ -422,11 +451,16 @@ const Scenario scenarios[] = {
          }
          x.require(x.hits > 15);  // more than a guard's clip
      }},
-    {"ARatLooksInjuredThenNearlyDead", "mutant rat",
+    // However light the first blow, the rat no longer looks uninjured.
+    {"ARatLooksHurtByEveryBlow", "mutant rat",
      [](Game& g) { with9mm(g, 0, 0); },
      [](Script& x) {
          x.attacked(); x.menu();
-         for (const char* looks : {"injured.", "nearly dead."}) {
+         x.key("5"); x.clear();
+         x.examine();
+         x.require(x.lines.back() == "The mutant rat looks uninjured.");
+         x.enemyTurn(); x.menu();
+         for (const char* looks : {"lightly injured.", "injured.", "nearly dead."}) {
              x.key("2"); x.clear();
              x.require(x.roll() >= 25);
              x.hit(x.from(5, 15), " by pistol-whipping with your 9mm Pistol.");
@@ -537,7 +571,7 @@ const Scenario scenarios[] = {
     // left in the record by hand and a weapon key the table doesn't know.
     {"ArmourTakesFourFifthsOfAbsorbableHitsAndWearsOut", "drone",
      [](Game& g) {
-         g.enemy = EnemyStats{.health = 200, .uninjuredAbove = 100, .injuredAbove = 50, .armor = 7,
+         g.enemy = EnemyStats{.health = 200, .lightlyInjuredAbove = 100, .injuredAbove = 50, .armor = 7,
                               .damageMin = 24, .damageMax = 24, .ammo = -1, .clipSize = -1,
                               .damageType = DamageType::absorbable, .weapon = "none"};
          g.state.armor = 5;  // worn to exactly 0 by the first hit
@@ -566,7 +600,7 @@ const Scenario scenarios[] = {
      }},
     {"AGrenadeEndsHiding", "drone",
      [](Game& g) {
-         g.enemy = EnemyStats{.health = 500, .uninjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
+         g.enemy = EnemyStats{.health = 500, .lightlyInjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
                               .damageMax = 9, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
                               .weapon = "none"};
          g.state.grenades = 1;
@@ -607,11 +641,10 @@ TEST_P(FightScenario, PlaysAsTheModelSays) {
         else
             press(k);
     }
-    std::optional<int> result;
-    const Outcome outcome = play([&] { result = fight(game, scenario.enemy); });
+    const Outcome outcome = play([&] { fight(game, scenario.enemy); });
 
-    EXPECT_EQ(outcome, expected->result ? returned : programExit(0)) << "seed " << expected->seed();
-    EXPECT_EQ(result, expected->result);
+    const Outcome ends = !expected->result ? programExit(0) : *expected->result == 1 ? gameEnded : returned;
+    EXPECT_EQ(outcome, ends) << "seed " << expected->seed();
     EXPECT_EQ(fightLines(console), expected->lines);
     EXPECT_EQ(summary(game.state, game.enemy), summary(expected->state, expected->enemy));
     EXPECT_FALSE(console.inputLeft()) << "keys left unread";
@@ -627,9 +660,7 @@ using Fight = GameFixture;
 TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     // Before any fight the record is all zero: won, nothing offered, nothing dropped.
     press("x");
-    int result = -1;
-    EXPECT_EQ(play([&] { result = fight(game, "Guard"); }), returned);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(play([&] { fight(game, "Guard"); }), returned);
     EXPECT_EQ(fightLines(console),
               (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard.", "", pausePrompt, "~"}));
 
@@ -638,7 +669,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     game.state.secondaryAmmo = 17;
     game.state.grenades = 1;
     press("42x");
-    EXPECT_EQ(play([&] { result = fight(game, "guard"); }), returned);
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
     EXPECT_LE(game.enemy.health, 0);
 
     console.forget();
@@ -648,11 +679,10 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     x.attacked();
     x.killed();
     const int n = x.from(0, 2);
-    if (n > 0) x.gain("You gain " + str(n) + " secondary clip(s).");
+    if (n > 0) x.gain(clipsGained(n, "secondary"));
     x.pause();
     press("x");
-    EXPECT_EQ(play([&] { result = fight(game, "PSC"); }), returned);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(play([&] { fight(game, "PSC"); }), returned);
     EXPECT_EQ(fightLines(console), x.lines);
     EXPECT_EQ(game.state.secondaryClips, clipsBefore + n);
 }
@@ -673,6 +703,23 @@ TEST_F(Fight, AnOfferDeclinedIsMadeAgainInTheSameWords) {
     }
 }
 
+// What a page shows as buttons: the menu without the fire key of an empty slot, the item
+// menu, the offer's y and n (though any key declines), and any key at the pause.
+TEST_F(Fight, EachKeyWaitOffersTheKeysItTakes) {
+    game.state.grenades = 1;
+    game.state.primaryWeapon = "AK";
+    game.state.secondaryWeapon = "none";
+    press("2 42n ");  // the empty slot's key is on offer too, and its pause takes any key
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
+    using Offers = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(console.offers(), (Offers{{"1", "2", "3", "4", "5", "6", "7"},
+                                        {},
+                                        {"1", "2", "3", "4", "5", "6", "7"},
+                                        {"1", "2", "3"},
+                                        {"y", "n"},
+                                        {}}));
+}
+
 // Keys pressed ahead during a fight are dropped (on a terminal; the scripted console only
 // records where) before the first line of either ending, and again before an offer.
 TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
@@ -691,11 +738,13 @@ TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
     game.state.secondaryAmmo = 17;
     clock.set(3);
     console.pressKeys(std::string(200, '3'));
-    play([&] { fight(game, "guard"); });
-    const ScriptedConsole::Screen& lost = console.screen();
-    ASSERT_FALSE(lost.lines.empty());
-    EXPECT_EQ(lost.texts().back(), "You have been killed.");
-    EXPECT_EQ(lost.typeAheadDrops, (std::vector<std::size_t>{lost.lines.size() - 1}));
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), gameEnded);
+    const auto& lostScreens = console.screens();
+    const ScriptedConsole::Screen& lost = lostScreens.at(lostScreens.size() - 2);  // under the game over
+    const Lines texts = lost.texts();
+    const auto killed = std::find(texts.begin(), texts.end(), "You have been killed.");
+    ASSERT_NE(killed, texts.end());
+    EXPECT_EQ(lost.typeAheadDrops, (std::vector<std::size_t>{static_cast<std::size_t>(killed - texts.begin())}));
 }
 
 TEST_F(Fight, TwoFightsStartedInTheSameSecondDrawTheSameNumbers) {
@@ -722,23 +771,32 @@ TEST_F(Fight, TheStatusBlockKeepsItsFieldWidthsAndColours) {
                         "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
                         "3. Duck and Cover",
                         "4. Item",
-                        "5. Examine"};
+                        "5. Examine (takes your turn)"};
     // clang-format off
     const StatusCase cases[] = {
         {100, 0, 30, 2, 17, 0,
-         {"Health: 100", "Armor: 0", "Primary Ammo:   30      Primary Clips:  2",
+         {"Health:          100",
+          "Armor:             0",
+          "Primary Ammo:     30    Primary Clips:    2",
           "Secondary Ammo:   17    Secondary Clips:  0"},
          color::normal},
         {26, 50, 1000, 10, 5, 3,
-         {"Health: 26", "Armor: 50", "Primary Ammo: 1000      Primary Clips: 10",
+         {"Health:           26",
+          "Armor:            50",
+          "Primary Ammo:   1000    Primary Clips:   10",
           "Secondary Ammo:    5    Secondary Clips:  3"},
          color::normal},
+        // Numbers wider than their fields are written whole.
         {25, -5, 12345, 100, -1, -7,
-         {"Health: 25", "Armor: -5", "Primary Ammo: 12345      Primary Clips: 100",
+         {"Health:           25",
+          "Armor:            -5",
+          "Primary Ammo:   12345    Primary Clips:   100",
           "Secondary Ammo:   -1    Secondary Clips: -7"},
          color::danger},
         {1, 0, 1, 0, 1, 0,
-         {"Health: 1", "Armor: 0", "Primary Ammo:    1      Primary Clips:  0",
+         {"Health:            1",
+          "Armor:             0",
+          "Primary Ammo:      1    Primary Clips:    0",
           "Secondary Ammo:    1    Secondary Clips:  0"},
          color::danger},
     };

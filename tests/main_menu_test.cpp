@@ -62,10 +62,11 @@ TEST_F(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
     console.pressSpecialKey();
     press("6a \nR5");
     EXPECT_EQ(play([&] { mainMenu(game); }), programExit(0));
-    // One draw, then the clear of Quit.
+    // One draw, then the clear of Quit in the terminal's own colours.
     EXPECT_EQ(console.clears(), 2);
     EXPECT_TRUE(screen().empty());
-    EXPECT_EQ(game.state.command, "5");
+    EXPECT_TRUE(console.screens().at(1).colorsRestored);
+    EXPECT_EQ(console.offers().back(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(MainMenu, InstructionsAndCreditsReturnToTheMenu) {
@@ -95,7 +96,6 @@ TEST_F(MainMenu, NewGameResetsWhatTheLastGameLeft) {
     EXPECT_EQ(game.state.primaryWeapon, "none");
     EXPECT_EQ(game.state.primaryWeaponName, "AK-74");
     EXPECT_EQ(game.state.location, "intro");
-    EXPECT_EQ(game.state.command, "1");
 }
 
 TEST_F(MainMenu, AHundredGamesInARowEachStartFresh) {

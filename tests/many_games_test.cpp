@@ -32,6 +32,7 @@ public:
     explicit QuittingPlayer(int games) : games_(games) {}
 
     void setColor(Attribute) override {}
+    void restoreColors() override {}
     void clearScreen() override {}
     void pauseAndClear() override { readKey(); }
     void switchToFullScreen() override {}
@@ -39,7 +40,7 @@ public:
     void writeText(std::string_view) override {}
     void writeLine(std::string_view) override {}
     void readWord(std::string& target) override { target = "quit"; }
-    std::string readKey() override {
+    std::string readKey(KeyOffer = anyKey) override {
         static constexpr const char* script[] = {"1", "r", " "};
         if (step_ == 0) atMenu();
         std::string key = script[step_];

@@ -17,7 +17,7 @@
 // last (Asyncify), so the page stays alive while the game waits for a key.
 extern "C" {
 void vantrell_show(const char* bytes, std::size_t length);
-int vantrell_wait_for_keys(int line, char* buffer, int size);
+int vantrell_wait_for_keys(int line, const char* offer, char* buffer, int size);
 void vantrell_drop_keys();
 void vantrell_open_slots(const char* directory);
 void vantrell_load_slots();
@@ -32,9 +32,12 @@ constexpr const char* slotDirectory = "/slots";
 class BrowserPage final : public Page {
 public:
     void show(std::string_view bytes) override { vantrell_show(bytes.data(), bytes.size()); }
-    std::string waitForKeys(Wait wait) override {
+    std::string waitForKeys(Wait wait, KeyOffer offer) override {
+        // The offered keys go to the page one to a line.
+        std::string offered;
+        for (const std::string_view key : offer) (offered += key) += '\n';
         char keys[256];
-        const int got = vantrell_wait_for_keys(wait == Wait::line, keys, sizeof keys);
+        const int got = vantrell_wait_for_keys(wait == Wait::line, offered.c_str(), keys, sizeof keys);
         return std::string(keys, static_cast<std::size_t>(got));
     }
     void dropWaitingKeys() override { vantrell_drop_keys(); }

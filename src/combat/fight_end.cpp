@@ -35,7 +35,8 @@ void offerWeapon(Game& game) {
         console.writeLine("Swap " + std::string(weaponName(key)) + " for " + withArticle(offered) +
                           "? (y/n)");
 
-    const std::string answer = readAnyKey(game);
+    constexpr std::string_view yesOrNo[] = {"y", "n"};
+    const std::string answer = readAnyKey(game, yesOrNo);
     console.clearScreen();
     if (answer != "y") return;
     key = game.enemy.weapon;
@@ -49,13 +50,13 @@ void offerWeapon(Game& game) {
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
+    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + (n == 1 ? " clip." : " clips."));
     clips += n;
 }
 
 }  // namespace
 
-int victory(FightRound& round) {
+void victory(FightRound& round) {
     Game& game = round.game;
     const EnemyStats& enemy = game.enemy;
     GameState& s = game.state;
@@ -79,7 +80,6 @@ int victory(FightRound& round) {
         ++s.grenades;
     }
     game.console.pauseAndClear();
-    return 0;
 }
 
 }  // namespace vantrell

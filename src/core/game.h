@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/console.h"
 #include "core/game_state.h"
+#include "core/undo_history.h"
 
 namespace vantrell {
 
@@ -23,6 +24,7 @@ struct Game {
     WeaponStats secondaryStats;
     EnemyStats enemy;
     Random random;
+    UndoHistory history;
 };
 
 }  // namespace vantrell

@@ -20,16 +20,27 @@ std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::s
 enum class SlotLoad { loaded, empty, damaged };
 
 // Slot 1 to 3 read into the game state. A damaged file is read as far as it goes and is known
-// by the location it lost, which describing the location reports.
+// by the location it lost; it never reaches the game state, so no game can start from it and
+// be saved over a good slot.
 SlotLoad loadSlot(Game& game, int slot) {
     const auto contents = game.slots.read(slotFile(slot));
     if (!contents) return SlotLoad::empty;
-    readSave(*contents, game.state);
-    return game.state.location == "intro" || isLocationKey(game.state.location) ? SlotLoad::loaded
-                                                                                 : SlotLoad::damaged;
+    GameState loaded = game.state;
+    readSave(*contents, loaded);
+    if (loaded.location != "intro" && !isLocationKey(loaded.location)) return SlotLoad::damaged;
+    game.state = std::move(loaded);
+    return SlotLoad::loaded;
 }
 
-std::string emptySlot(int slot) { return "Slot " + std::to_string(slot) + " is empty."; }
+constexpr Passage damagedSlot({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
+
+// Why a slot did not load, on the screen as it stands.
+void tellUnloaded(Console& console, int slot, SlotLoad load) {
+    if (load == SlotLoad::damaged)
+        writeLines(console, damagedSlot);
+    else
+        console.writeLine("Slot " + std::to_string(slot) + " is empty.");
+}
 
 void drawMenu(Console& console, std::string_view heading) {
     writeHeading(console, heading, "=========");
@@ -60,19 +71,20 @@ void saveMenu(Game& game) {
 
 void drawLoadMenu(Game& game) { drawMenu(game.console, "Load Game"); }
 
-// Asks again after an empty slot, until a slot loads or the player cancels.
+// Asks again after an empty or damaged slot, until a slot loads or the player cancels.
 void loadMenu(Game& game) {
     game.console.clearScreen();
     drawLoadMenu(game);
     for (;;) {
         const std::string key = readChoice(game, {"1", "2", "3", "4"});
         if (key == "4") endGame();
-        if (loadSlot(game, slotNumber(key)) != SlotLoad::empty) {
+        const SlotLoad load = loadSlot(game, slotNumber(key));
+        if (load == SlotLoad::loaded) {
             describeLocation(game);
             return;
         }
         game.console.writeLine();
-        game.console.writeLine(emptySlot(slotNumber(key)));
+        tellUnloaded(game.console, slotNumber(key), load);
         game.console.pauseAndClear();
         drawLoadMenu(game);
     }
@@ -80,18 +92,13 @@ void loadMenu(Game& game) {
 
 bool loadAtStart(Game& game, int slot) {
     newGame(game.state);
-    switch (loadSlot(game, slot)) {
-        case SlotLoad::loaded:
-            describeLocation(game);
-            return true;
-        case SlotLoad::empty:
-            game.console.clearScreen();
-            game.console.writeLine(emptySlot(slot));
-            break;
-        case SlotLoad::damaged:
-            describeLocation(game);
-            break;
+    const SlotLoad load = loadSlot(game, slot);
+    if (load == SlotLoad::loaded) {
+        describeLocation(game);
+        return true;
     }
+    game.console.clearScreen();
+    tellUnloaded(game.console, slot, load);
     game.console.pauseAndClear();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "shell/command_loop.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "interaction/action.h"
@@ -12,6 +13,7 @@
 #include "shell/inventory.h"
 #include "core/end_screens.h"
 #include "core/key_index.h"
+#include "core/passage.h"
 #include "shell/screens.h"
 #include "world/locations.h"
 #include "world/movement.h"
@@ -28,9 +30,20 @@ struct CommandRow {
     void (*run)(Game&, DebugMode&);
 };
 
+template <LineLiteral direction>
 void clearAndMove(Game& game, DebugMode&) {
     game.console.clearScreen();
-    move(game);
+    move(game, direction.view());
+}
+
+void takeBackMove(Game& game, DebugMode&) {
+    // One step back is the prompt before this one: this prompt is the newest recorded.
+    if (!game.history.restore(game, 1)) {
+        game.console.clearScreen();
+        game.console.writeLine("There is nothing to undo.");
+        return;
+    }
+    describeLocation(game);
 }
 
 void invalidCommand(Game& game, DebugMode&) {
@@ -40,7 +53,7 @@ void invalidCommand(Game& game, DebugMode&) {
 
 // Each word has one row, which runs where its mode holds.
 // clang-format off
-constexpr std::array<CommandRow, 21> commandTable{{
+constexpr std::array<CommandRow, 22> commandTable{{
     {"help",                  When::always,   [](Game& g, DebugMode&) { showHelp(g); }},
     {"save",                  When::always,   [](Game& g, DebugMode&) { saveMenu(g); }},
     {"credits",               When::always,   [](Game& g, DebugMode&) { showCredits(g); }},
@@ -50,6 +63,7 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"action",                When::always,   [](Game& g, DebugMode&) { action(g); }},
     {"talk",                  When::always,   [](Game& g, DebugMode&) { talk(g); }},
     {"examine",               When::always,   [](Game& g, DebugMode&) { examine(g); }},
+    {"undo",                  When::always,   takeBackMove},
     {"red_ravens_sing_odd_1", When::debugOff, enableDebugMode},
     {"red_ravens_sing_odd_0", When::debugOn,  disableDebugMode},
     {"vedjdtjvqfey",          When::debugOn,  [](Game& g, DebugMode&) { flagSettingsMenu(g); }},
@@ -58,10 +72,10 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, DebugMode&) { healthCheat(g); }},
     {"mel",                   When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
     {"dpteyy",                When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
-    {"right",                 When::always,   clearAndMove},
-    {"left",                  When::always,   clearAndMove},
-    {"forward",               When::always,   clearAndMove},
-    {"back",                  When::always,   clearAndMove},
+    {"right",                 When::always,   clearAndMove<"right">},
+    {"left",                  When::always,   clearAndMove<"left">},
+    {"forward",               When::always,   clearAndMove<"forward">},
+    {"back",                  When::always,   clearAndMove<"back">},
 }};
 // clang-format on
 
@@ -76,8 +90,8 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-void dispatch(Game& game, DebugMode& debug) {
-    const auto at = rowOfWord.find(game.state.command);
+void dispatch(Game& game, DebugMode& debug, std::string_view command) {
+    const auto at = rowOfWord.find(command);
     if (at && holds(commandTable[*at].when, debug))
         commandTable[*at].run(game, debug);
     else
@@ -93,12 +107,32 @@ void startCommands(Game& game, bool loadFirst) {
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 
+namespace {
+
+// What can be taken back belongs to this game alone, however it ends.
+struct HistoryOfThisGame {
+    explicit HistoryOfThisGame(UndoHistory& history) : history(history) { history.clear(); }
+    ~HistoryOfThisGame() { history.clear(); }
+    UndoHistory& history;
+};
+
+}  // namespace
+
 void readCommands(Game& game) {
     DebugMode debug;
+    const HistoryOfThisGame scope(game.history);
+    std::string command;
     for (;;) {
+        game.history.record(game);
         game.console.writeText("Command: ");
-        game.console.readWord(game.state.command);
-        dispatch(game, debug);
+        game.console.readWord(command);
+        try {
+            dispatch(game, debug, command);
+        } catch (const TakeBack&) {
+            // The player died and took the fatal move back: the prompt before it comes again.
+            game.history.restore(game, 0);
+            describeLocation(game);
+        }
     }
 }
 

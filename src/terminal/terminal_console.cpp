@@ -77,6 +77,12 @@ void TerminalConsole::setColor(Attribute attribute) {
     color_ = attribute;
 }
 
+// A colour set after this is sent again; the way out has nothing left to reset.
+void TerminalConsole::restoreColors() {
+    if (colorShown_) put(resetSequence);
+    colorShown_ = false;
+}
+
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
@@ -169,7 +175,8 @@ void TerminalConsole::dropRestOfWord() {
     }
 }
 
-std::string TerminalConsole::readKey() {
+// A terminal shows the offer as the screen's text has it.
+std::string TerminalConsole::readKey(KeyOffer) {
     return modes_.active() ? readTerminalKey() : readStreamKey();
 }
 

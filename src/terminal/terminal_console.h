@@ -38,13 +38,14 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
 

@@ -23,6 +23,11 @@ void WebConsole::setColor(Attribute attribute) {
     color_ = attribute;
 }
 
+void WebConsole::restoreColors() {
+    if (colorShown_) put(resetSequence);
+    colorShown_ = false;
+}
+
 void WebConsole::clearScreen() {
     put(clearSequence);
     column_ = 0;
@@ -63,9 +68,9 @@ void WebConsole::readWord(std::string& target) {
     typedPos_ = end;
 }
 
-std::string WebConsole::readKey() {
+std::string WebConsole::readKey(KeyOffer offer) {
     flush();
-    return nextPress(Page::Wait::key).key;
+    return nextPress(Page::Wait::key, offer).key;
 }
 
 void WebConsole::dropTypeAhead() {
@@ -83,8 +88,8 @@ void WebConsole::put(std::string_view bytes) { pending_ += bytes; }
 
 // A key press never runs into the next one: the page hands them over one at a time, and a
 // paste is split here as the terminal back end splits what it reads.
-WebConsole::Press WebConsole::nextPress(Page::Wait wait) {
-    while (keys_.empty()) keys_ = page_.waitForKeys(wait);
+WebConsole::Press WebConsole::nextPress(Page::Wait wait, KeyOffer offer) {
+    while (keys_.empty()) keys_ = page_.waitForKeys(wait, offer);
     const KeyScan scan = scanKey(keys_, true);
     Press press{keys_.substr(0, scan.length), scan.key};
     keys_.erase(0, scan.length);

@@ -21,8 +21,9 @@ public:
     // Bytes of text and escape sequences for the terminal.
     virtual void show(std::string_view bytes) = 0;
     // Blocks until the player types, and gives what one key press (or one paste) sent.
-    // `wait` tells whether a single key or a line is being waited for.
-    virtual std::string waitForKeys(Wait wait) = 0;
+    // `wait` tells whether a single key or a line is being waited for, and `offer` which keys
+    // a key wait takes, for buttons to press instead.
+    virtual std::string waitForKeys(Wait wait, KeyOffer offer) = 0;
     // Forgets the key presses typed and not yet handed over.
     virtual void dropWaitingKeys() = 0;
 };
@@ -38,13 +39,14 @@ public:
     WebConsole& operator=(const WebConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     // The page is a terminal the player types into: what he typed ahead is dropped.
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override { return ScreenSize{int{columns}, int{rows}}; }
@@ -59,7 +61,7 @@ private:
     };
 
     void put(std::string_view bytes);
-    Press nextPress(Page::Wait wait);
+    Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
     void readEditedLine();
 
     Page& page_;

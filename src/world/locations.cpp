@@ -33,10 +33,7 @@ void describeLocation(Game& game) {
         writeLines(console, lines);
         return;
     }
-    if (!lines.empty()) {
-        writeLines(console, lines.first(lines.size() - 1));
-        console.writeText(lines.back());
-    }
+    writeOpen(console, lines);
     row->ending(game);
 }
 

@@ -27,10 +27,14 @@ public:
         bool pausedAtEnd = false;
         // For each time the game dropped type-ahead: how many lines the screen had then.
         std::vector<std::size_t> typeAheadDrops;
+        // Whether the terminal's own colours were put back while it was shown.
+        bool colorsRestored = false;
         std::vector<std::string> texts() const;
     };
 
     static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
+    // The colour a console starts in, before the game sets any.
+    static constexpr Attribute terminalColors = 0x07;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
@@ -48,19 +52,25 @@ public:
     // All output as plain text, a form feed for each clear.
     std::string transcript() const;
     Attribute color() const { return color_; }
+    // The keys offered at each key wait so far; empty for any key.
+    const std::vector<std::vector<std::string>>& offers() const { return offers_; }
     int clears() const { return static_cast<int>(screens_.size()) - 1; }
     void forget();  // drop recorded output, keep the current colour
     // Measured as a terminal of that size; unmeasured, as a pipe, until set.
     void setScreenSize(ScreenSize size) { size_ = size; }
 
     void setColor(Attribute attribute) override { color_ = attribute; }
+    void restoreColors() override {
+        screens_.back().colorsRestored = true;
+        color_ = terminalColors;
+    }
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     // Keeps every queued key, as piped play does, and records the drop instead.
     void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
     std::optional<ScreenSize> screenSize() const override { return size_; }
@@ -75,8 +85,9 @@ private:
     std::string stream_;
     std::size_t streamPos_ = 0;
     std::vector<Screen> screens_{Screen{}};
-    Attribute color_ = 0x07;
+    Attribute color_ = terminalColors;
     std::optional<ScreenSize> size_;
+    std::vector<std::vector<std::string>> offers_;
 };
 
 }  // namespace vantrell
