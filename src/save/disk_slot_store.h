@@ -53,7 +53,8 @@ public:
     bool write(const std::string& fileName, std::string_view contents) override;
 
     // The temporary files of these slots' saves that can no longer finish, left by a game that
-    // was killed or crashed in the middle of one: those of a game still running stay.
+    // was killed or crashed in the middle of one, beside the slot or beside the file a slot's
+    // symbolic link names: those of a game still running stay.
     void removeAbandonedTemporaries(std::span<const std::string_view> fileNames);
 
     // Whether `fd` is open on the file of one of these slots, whatever name or link it was
@@ -63,6 +64,7 @@ public:
 
 private:
     std::string pathOf(const std::string& fileName) const { return directory_ + "/" + fileName; }
+    void removeAbandonedIn(const std::string& directory, std::span<const std::string_view> fileNames);
     int createTemporary(const std::string& slotPath, std::string& temporaryPath);
     bool writeAll(int fd, std::string_view contents);
 
