@@ -470,9 +470,59 @@ INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, ::testing::Values(
     SequenceKey{"F1LinuxConsole", "\x1b[[A"},
     SequenceKey{"AltX", "\x1bx"},
     SequenceKey{"Esc", "\x1b"},
-    SequenceKey{"EAcute", "\xc3\xa9"}),
+    SequenceKey{"EAcute", "\xc3\xa9"},
+    SequenceKey{"MouseX10", "\x1b[M 1!"},
+    SequenceKey{"MouseSgr", "\x1b[<0;15;1M"},
+    SequenceKey{"ColourReply", "\x1b]11;rgb:1111/2222/3333\x07"},
+    SequenceKey{"DcsReply", "\x1bP1$r15m\x1b\\"},
+    SequenceKey{"ApcString", "\x1b_1r\x1b\\"},
+    SequenceKey{"PmString", "\x1b^1r\x1b\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+struct SplitKey {
+    const char* name;
+    std::string_view before, after;  // the sequence, cut in two by a pause
+};
+
+void PrintTo(const SplitKey& key, std::ostream* os) { *os << key.name; }
+
+class SplitKeys : public ::testing::TestWithParam<SplitKey> {};
+
+// A sequence that a slow link cuts in two is still one key: what comes after the pause
+// chooses nothing.
+TEST_P(SplitKeys, AreOneKeyPressMatchingNoChoice) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press(GetParam().before);
+    game.idle(150ms);
+    game.send(GetParam().after);
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(clearScreen), std::string_view::npos) << "the rest made a choice";
+    game.press("5");
+    expectExitAsFound(game, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, SplitKeys, ::testing::Values(
+    SplitKey{"F5AfterEsc", "\x1b", "[15~"},
+    SplitKey{"F5InTheMiddle", "\x1b[1", "5~"},
+    SplitKey{"F1AfterEsc", "\x1b", "OP"},
+    SplitKey{"ColourReplyAfterEsc", "\x1b", "]11;rgb:1111/2222/3333\x07"},
+    SplitKey{"ColourReplyInside", "\x1b]11;rgb:1", "111/2222/3333\x07"},
+    SplitKey{"MouseX10", "\x1b[M", " 1!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Only in time: a key pressed well after Alt+[ is a key of its own.
+TEST(TerminalGame, AKeyLongAfterACutSequenceIsItsOwn) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press("\x1b[");
+    game.idle(800ms);
+    game.press("1");
+    EXPECT_TRUE(game.waitFor("Run or Stay?"));
+}
 
 struct Ending {
     const char* name;

@@ -22,6 +22,9 @@ namespace {
 
 // Long enough for the rest of an escape sequence to arrive, short enough that Esc feels at once.
 constexpr int sequenceTimeoutMs = 100;
+// How late the rest of a sequence may come after that pause, over a slow link, and still be
+// taken for its rest rather than for keys of its own.
+constexpr int lateRestTimeoutMs = 500;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
@@ -125,6 +128,7 @@ void TerminalConsole::writeLine(std::string_view text) {
 }
 
 void TerminalConsole::readWord(std::string& target) {
+    cutKey_.clear();
     dropReadInput();
     skipBlanks();
     target = takeWord();
@@ -182,25 +186,40 @@ std::string TerminalConsole::readKey(KeyOffer) {
 
 std::string TerminalConsole::readTerminalKey() {
     TerminalModes::KeyMode keyMode(modes_);
-    std::string bytes = std::move(keyBytes_);
-    keyBytes_.clear();
-    if (bytes.empty()) {
-        const int first = readByte(-1);
-        if (first == ended || first == modes_.endOfInputByte()) endOfInput();
-        bytes += static_cast<char>(first);
-    }
-    KeyScan scan = scanKey(bytes, false);
-    while (!scan.complete) {
-        const int next = readByte(sequenceTimeoutMs);
-        if (next < 0) {
-            scan = scanKey(bytes, true);
-        } else {
-            bytes += static_cast<char>(next);
-            scan = scanKey(bytes, false);
+    for (;;) {
+        std::string bytes = std::move(keyBytes_);
+        keyBytes_.clear();
+        std::string cut = std::move(cutKey_);
+        cutKey_.clear();
+        if (bytes.empty()) {
+            int first = cut.empty() ? timedOut : readByte(lateRestTimeoutMs);
+            if (first == timedOut) {
+                cut.clear();
+                first = readByte(-1);
+            }
+            if (first == ended || first == modes_.endOfInputByte()) endOfInput();
+            bytes += static_cast<char>(first);
         }
+        // The rest of a key that a pause cut short was pressed with it, and chooses nothing.
+        const bool rest = !cut.empty() && goesOnAfterPause(cut, bytes[0]);
+        if (rest) bytes.insert(0, cut);
+        bool cutShort = false;
+        KeyScan scan = scanKey(bytes, false);
+        while (!scan.complete) {
+            shortenUnfinishedKey(bytes);
+            const int next = readByte(sequenceTimeoutMs);
+            if (next < 0) {
+                scan = scanKey(bytes, true);
+                cutShort = true;
+            } else {
+                bytes += static_cast<char>(next);
+                scan = scanKey(bytes, false);
+            }
+        }
+        if (cutShort && scan.length == bytes.size()) cutKey_ = bytes;
+        keyBytes_ = bytes.substr(scan.length);
+        if (!rest) return scan.key;
     }
-    keyBytes_ = bytes.substr(scan.length);
-    return scan.key;
 }
 
 // The line editor reads through here, so a byte read with a key press is not lost to it.

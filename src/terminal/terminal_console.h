@@ -105,6 +105,8 @@ private:
     std::size_t typedPos_ = 0;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    // The last key, when a pause cut it short: its rest may still come.
+    std::string cutKey_;
     std::unique_ptr<LineEditor> editor_;
 };
 
