@@ -47,6 +47,7 @@ TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
+    if (editor_ && editorFits()) editor_->start();
     if (editor_) modes_.leaveWordsToAnEditor();
 }
 
@@ -325,6 +326,15 @@ int TerminalConsole::openTranscript(const std::string& path) {
     return fd;
 }
 
+// The editor measures its input, the game its output: both must fit.
+bool TerminalConsole::editorFits() const {
+    for (int fd : {input_, output_}) {
+        winsize size{};
+        if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && !LineEditor::fits({size.ws_col, size.ws_row})) return false;
+    }
+    return true;
+}
+
 std::optional<ScreenSize> TerminalConsole::screenSize() const {
     winsize size{};
     if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 ||
@@ -335,7 +345,8 @@ std::optional<ScreenSize> TerminalConsole::screenSize() const {
 
 // Appends what the next read gives; false at the end of input.
 bool TerminalConsole::readMore() {
-    if (editor_) return readEditedLine();
+    if (editor_ && editorFits()) return readEditedLine();
+    TerminalModes::PlainLine plain(modes_);
     flush();
     // A canonical terminal read returns one line; the kernel keeps lines below this size.
     char chunk[4096];
@@ -360,6 +371,10 @@ bool TerminalConsole::readMore() {
 // The editor shows the open line as its prompt, so it is held back here; had it been written
 // already, the editor writes it over itself.
 bool TerminalConsole::readEditedLine() {
+    if (!editor_->started()) {
+        TerminalModes::PlainLine plain(modes_);
+        editor_->start();
+    }
     const std::string prompt = editorPrompt();
     pending_.truncate(openLineAt_);
     if (openLineShown_) put("\r");

@@ -72,6 +72,7 @@ private:
     void flushTranscript();
     bool readMore();
     bool readEditedLine();
+    bool editorFits() const;
     std::string editorPrompt() const;
     void dropReadInput();
     int readByte(int timeoutMs);
