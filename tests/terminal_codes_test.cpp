@@ -233,7 +233,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, PrintableText, ::testing::Values(
     Shown{"OverlongSlash", "\xC0\xAF", "??"},
     Shown{"OverlongThreeBytes", "\xE0\x80\x9B", "???"},
     Shown{"Surrogate", "\xED\xA0\x80", "???"},
-    Shown{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
+    Shown{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+    Shown{"RightToLeftOverride", "a\xE2\x80\xAE" "b", "a???b"},
+    Shown{"LeftToRightEmbedding", "\xE2\x80\xAA", "???"},
+    Shown{"FirstStrongIsolate", "\xE2\x81\xA8" "x\xE2\x81\xA9", "???x???"},
+    Shown{"DashesBesideThemStay", "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xA5", "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xA5"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -888,6 +888,21 @@ TEST(LineEditing, UpAndDownRecallEarlierLines) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the game wrote a file";
 }
 
+// The history keeps the last 500 lines: the one before them no longer comes back.
+TEST(LineEditing, UpGoesBackNoFurtherThanTheLast500Lines) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    for (int i = 1; i <= 500; ++i) ASSERT_NE(answer(game, "x" + std::to_string(i) + "\r").find(invalid), std::string::npos);
+    const std::string reply = answer(game, times(501, key::up) + "\r");
+    EXPECT_EQ(reply.find(described), std::string::npos) << "the 501st line back came again";
+    EXPECT_NE(reply.find(invalid), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
 TEST(LineEditing, ShowsThePromptOnceInItsColourAndDrawsItSoAgain) {
     if (!lineEditing) GTEST_SKIP() << noLineEditing;
     PtyGame game;
