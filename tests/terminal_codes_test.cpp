@@ -65,6 +65,8 @@ const Sequence sequences[] = {
     {"Mouse X10", "\x1b[M !!"}, {"Mouse X10 far out", "\x1b[M\xff\xc3\xa9"}, {"Mouse SGR", "\x1b[<0;12;5M"},
     {"Colour reply OSC BEL", "\x1b]11;rgb:0000/0000/0000\x07"}, {"Title reply OSC ST", "\x1b]l12\x1b\\"},
     {"DCS", "\x1bP1$r0m\x1b\\"}, {"APC", "\x1b_Gi=1;OK\x1b\\"}, {"PM", "\x1b^x\x1b\\"},
+    // A terminal's answers to a query, with private parameters, are keys with no character too.
+    {"Device attributes", "\x1b[?1;2c"}, {"Cursor mode report", "\x1b[?1c"}, {"Private <", "\x1b[<0;5M"},
 };
 // clang-format on
 

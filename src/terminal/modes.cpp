@@ -28,7 +28,7 @@ constexpr int fatalSignals[] = {
     SIGPWR,
 #endif
 };
-constexpr int jobSignals[] = {SIGTSTP, SIGCONT};
+constexpr int jobSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 template <typename Action>
 void forEachFatalSignal(Action action) {
@@ -52,6 +52,7 @@ struct SignalState {
     volatile sig_atomic_t inEditMode = 0;
     volatile sig_atomic_t inPlainLine = 0;
     volatile sig_atomic_t resumed = 0;
+    volatile sig_atomic_t redraw = 0;
     volatile sig_atomic_t endLine = 0;
     volatile sig_atomic_t resetColours = 0;
     bool caught[NSIG]{};
@@ -100,6 +101,7 @@ void resumeGame() {
     else
         applyGameMode();
     state.resumed = 1;
+    state.redraw = 1;
 }
 
 // Only what the output takes at once: a reader that stopped reading must not keep the game
@@ -140,8 +142,11 @@ void onContinue(int) {
     // The line editor's own handler has set its modes again; ours must not undo that.
     if (!state.inEditMode) applyGameMode();
     state.resumed = 1;
+    state.redraw = 1;
     errno = savedErrno;
 }
+
+void onResize(int) { state.redraw = 1; }
 
 void onStop(int) {
     const int savedErrno = errno;
@@ -205,6 +210,7 @@ TerminalModes::TerminalModes(int input, int output) {
     state.inEditMode = 0;
     state.inPlainLine = 0;
     state.resumed = 0;
+    state.redraw = 0;
     state.endLine = 0;
     state.resetColours = 0;
     state.wordsToEditor = 0;
@@ -225,6 +231,7 @@ TerminalModes::TerminalModes(int input, int output) {
     state.fd = input;
     take(SIGTSTP, onStop);
     take(SIGCONT, onContinue);
+    take(SIGWINCH, onResize);
     applyGameMode();
     if (found.c_cc[VEOF] != _POSIX_VDISABLE) endOfInputByte_ = static_cast<unsigned char>(found.c_cc[VEOF]);
     active_ = true;
@@ -258,6 +265,12 @@ TerminalModes::~TerminalModes() {
 bool TerminalModes::takeResumed() {
     if (!active_ || !state.resumed) return false;
     state.resumed = 0;
+    return true;
+}
+
+bool TerminalModes::takeRedraw() {
+    if (!active_ || !state.redraw) return false;
+    state.redraw = 0;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/typed_words.h"
+#include "core/word_wrap.h"
 #include "terminal/line_editor.h"
 #include "terminal/modes.h"
 #include "terminal/output_buffer.h"
@@ -40,8 +42,6 @@ public:
     void setColor(Attribute attribute) override;
     void restoreColors() override;
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -63,18 +63,19 @@ public:
 
 private:
     void put(std::string_view bytes);
+    void show(std::string_view text);
+    void measureWidth();
+    void redrawIfAsked(bool withOpenLine);
+    void recordKey(std::string_view key);
+    void dropSpilledWord();
     void flush();
     void noteOutputAtExit();
-    void skipBlanks();
-    std::string takeWord();
-    void dropRestOfWord();
     void record(std::string_view plain);
-    void flushTranscript();
-    bool readMore();
-    bool readEditedLine();
+    void flushTranscript(bool all = false);
+    bool readMore(std::string& typed);
+    bool readEditedLine(std::string& typed);
     bool editorFits() const;
     std::string editorPrompt() const;
-    void dropReadInput();
     int readByte(int timeoutMs);
     std::string readTerminalKey();
     std::string readStreamKey();
@@ -97,13 +98,21 @@ private:
     Attribute colorAtFlush_ = color::highlight;
     bool colorShownAtFlush_ = false;
     std::vector<Span> openLine_;
+    // What the screen shows since it was last cleared, to draw it again after a stop or a
+    // change of size; kept only for a terminal.
+    std::vector<Span> shown_;
+    std::size_t shownBytes_ = 0;
+    WordWrap wrap_;
+    // A letter chosen at a key prompt may be the first of a word typed in error; when the
+    // rest follows at typing speed, it is dropped with its line end rather than spilling into
+    // the next prompt.
+    bool spillPossible_ = false;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;
 
     // Typed lines for words; from a file or pipe, the whole stream, keys included.
-    std::string typed_;
-    std::size_t typedPos_ = 0;
+    TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
     // The last key, when a pause cut it short: its rest may still come.

@@ -1,6 +1,6 @@
 // The scene that closes the demo: the Forgiven slaughtered, and the way into VizAru.
 #include "core/passage.h"
-#include "world/encounters.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -48,9 +48,9 @@ constexpr Passage theWindow({
 
 void massacreScene(Game& game) {
     writeLines(game.console, theSlaughter);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, theWindow);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
 }
 
 }  // namespace vantrell

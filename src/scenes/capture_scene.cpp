@@ -1,6 +1,6 @@
 // Waking in the subway among the Forgiven, and Mathias, who believes the stranger.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -52,10 +52,10 @@ void captureScene(Game& game) {
     Console& console = game.console;
     writeLines(console, taken);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, sentOn);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -1,6 +1,6 @@
 // Behind the padlocked door: the sage's house, his wild talk, and a bed for the night.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -56,10 +56,10 @@ void sageScene(Game& game) {
     Console& console = game.console;
     writeLines(console, theHouse);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, hisOrders);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -1,7 +1,7 @@
 // Out of the lab at last: the building's true name, the fall into the dark, and the
 // world of 2070 told while the player is out cold.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -36,13 +36,13 @@ constexpr Passage theWorld({
 void escapeScene(Game& game) {
     Console& console = game.console;
     writeLines(console, lookingBack);
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     console.setColor(color::highlight);
     writeBlankLines(console, 5);
     writeLines(console, theWorld);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     console.setColor(color::normal);
 }
 

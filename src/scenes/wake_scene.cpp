@@ -1,6 +1,6 @@
 // The morning after the dream: a name, new clothes, and the road to Wasteland.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -59,9 +59,9 @@ constexpr Passage theGate({
 void wakeScene(Game& game) {
     Console& console = game.console;
     writeLines(console, aName);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, theGate);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

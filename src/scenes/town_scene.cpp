@@ -1,8 +1,8 @@
 // The lighter given back: Porter's story, the march across three zones, the VizAru
 // helicopter, and the manhole into the second sewer. Five pages; the gifts are counted by
 // the talk rule that plays it.
-#include "interaction/rule_row.h"
-#include "interaction/talk.h"
+#include "core/passage.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
@@ -79,17 +79,17 @@ constexpr Passage intoTheSewer({
 void townScene(Game& game) {
     Console& console = game.console;
     writeLines(console, porterOwesYou);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, acrossTheZones);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, theBeam);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, porterStays);
     console.writeLine();
     writeGain(console, "You gain a .50cal Magnum.");
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, intoTheSewer);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

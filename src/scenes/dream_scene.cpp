@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 
 namespace vantrell {
@@ -75,7 +75,7 @@ void dreamScene(Game& game) {
         console.writeLine(line.text);
     }
     console.setColor(color::normal);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell
