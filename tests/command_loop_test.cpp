@@ -30,15 +30,46 @@ TEST_P(CommandWords, AnswerOnAClearedScreen) {
     EXPECT_EQ(screen(), expected);
 }
 
+const std::vector<std::string> refused{"Invalid Command.", "Type help to see the commands."};
+const std::vector<std::string> labDoor{"In front of you is a door."};
+const std::vector<std::string> noWay{"You can't move that direction currently."};
+
+// Any letter case and the usual synonyms for the words the player is told of; the hidden
+// words only as they are spelled, and a letter alone is no direction.
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandWords,
-    ::testing::Values(WordCase{"xyzzy", {"Invalid Command."}}, WordCase{"Help", {"Invalid Command."}},
-                      WordCase{"FORWARD", {"Invalid Command."}}, WordCase{"wce", {"Invalid Command."}},
-                      WordCase{"red_ravens_sing_odd_0", {"Invalid Command."}},
-                      WordCase{"bkegtfdpqfgfphnofc", {"Invalid Command."}},
-                      WordCase{"location", {"In front of you is a door."}},
-                      WordCase{"back", {"You can't move that direction currently."}},
-                      WordCase{"go back", {"You can't move that direction currently."}}));
+    ::testing::Values(WordCase{"xyzzy", refused}, WordCase{"wce", refused}, WordCase{"red_ravens_sing_odd_0", refused},
+                      WordCase{"bkegtfdpqfgfphnofc", refused}, WordCase{"MEL", refused}, WordCase{"b", refused},
+                      WordCase{"location", labDoor}, WordCase{"Location", labDoor}, WordCase{"LOCATION", labDoor},
+                      WordCase{"look", labDoor}, WordCase{"l", labDoor}, WordCase{"Look", labDoor},
+                      WordCase{"back", noWay}, WordCase{"Back", noWay}, WordCase{"go back", noWay}));
+
+TEST_F(CommandLoop, OnlyTheFirstFewRefusalsPointToHelp) {
+    for (int i = 0; i < 5; ++i) type("xyzzy");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    const auto hints = [&] {
+        int n = 0;
+        for (const auto& s : console.screens())
+            for (const auto& line : s.texts()) n += line == "Type help to see the commands.";
+        return n;
+    };
+    EXPECT_EQ(hints(), Session::refusalsPointingToHelp);
+    // A new game points to help afresh.
+    type("xyzzy");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(hints(), Session::refusalsPointingToHelp + 1);
+}
+
+TEST_F(CommandLoop, SynonymsReachTheirCommands) {
+    type("i");
+    press(" ");
+    type("X");
+    type("door");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_TRUE(wrote("Inventory"));
+    EXPECT_TRUE(wrote("Object: door"));
+    EXPECT_FALSE(wrote("Invalid Command."));
+}
 
 TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {
     type("");
@@ -111,7 +142,7 @@ TEST_F(CommandLoop, QuitRightAfterASaveOrALoadAsksNothing) {
 TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {
     type("red_ravens_sing_odd_1 red_ravens_sing_odd_1");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
 
 TEST_F(CommandLoop, TrapWordEndsTheGameInEitherMode) {
