@@ -83,7 +83,7 @@ void useKey(Game& game) {
 
 void openLabDoor(Game& game) {
     writeLines(game.console, text::throughTheLabDoor);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "security");
 }
 
@@ -105,13 +105,13 @@ void punchRecRoomGuard(Game& game) {
 
 void descendLadder(Game& game) {
     writeLines(game.console, text::downTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
     writeLines(game.console, text::upTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "shallb");
 }
 
@@ -125,11 +125,11 @@ void tryHatchCode(Game& game) {
     console.clearScreen();
     if (code == "869") {
         writeLines(console, text::hatchOpens);
-        console.pauseAndClear();
+        pauseAndClear(console);
         moveTo(game, "surfacea");
     } else {
         writeLines(console, text::wrongCode);
-        console.pauseAndClear();
+        pauseAndClear(console);
         describeLocation(game);
     }
 }
@@ -152,7 +152,7 @@ void takeVest(Game& game) {
 
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
     describeLocation(game);
@@ -192,10 +192,10 @@ void joinQueue(Game& game) {
     }
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
@@ -212,7 +212,7 @@ void takePersonsPass(Game& game) {
 
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
@@ -220,7 +220,7 @@ void fightCheckpointOfficer(Game& game) {
 
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     game.state.item2 = "PSC-Pass";
     // The pass is shown under the road the officer kept, not cleared away unread.
@@ -257,7 +257,7 @@ void warnedByGuy(Game& game) {
 void guyPullsThePlug(Game& game) {
     writeLines(game.console, text::guyPullsThePlug);
     game.console.restoreColors();
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     exitProgram(1);
 }
 
@@ -275,7 +275,7 @@ void digThroughRubble(Game& game) {
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
     game.state.location = "deadend1";
 }

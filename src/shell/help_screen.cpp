@@ -60,7 +60,7 @@ void showHelp(Game& game) {
     writeLines(console, wordsNote);
     console.writeLine();
     writeLines(console, choiceNote);
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     writeHeading(console, "Combat Instructions", "===================");
     writeLines(console, combatIntro);
@@ -68,7 +68,7 @@ void showHelp(Game& game) {
     writeLines(console, fightMenu);
     console.writeLine();
     writeLines(console, combatNotes);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

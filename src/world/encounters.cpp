@@ -17,7 +17,7 @@ void fightRat(Game& game) { fight(game, "mutant rat"); }
 
 void ratEncounter(Game& game) {
     writeLines(game.console, ratRunsOut);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightRat(game);
     // The fight's screens are gone; where it was fought comes back.
     describeLocation(game);
@@ -25,7 +25,7 @@ void ratEncounter(Game& game) {
 
 // The screech under the dead end's description is the only warning.
 void ratAmbush(Game& game) {
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
     describeLocation(game);
 }
