@@ -55,7 +55,7 @@ const Lines silence{};
 INSTANTIATE_TEST_SUITE_P(
     Table, ActionReplies,
     ::testing::Values(
-        ReplyCase{"hall", "xyzzy", cannot}, ReplyCase{"intro", "Door", cannot},
+        ReplyCase{"hall", "xyzzy", cannot}, ReplyCase{"recroom", "WEIGHTS", {"You have no time to work out."}},
         ReplyCase{"security", "door", cannot}, ReplyCase{"security", "hypo", cannot},
         ReplyCase{"recroom", "weights", {"You have no time to work out."}},
         ReplyCase{"recroom", "tv", cannot}, ReplyCase{"elevator", "lift", cannot},

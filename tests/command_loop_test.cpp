@@ -60,6 +60,66 @@ TEST_F(CommandLoop, OnlyTheFirstFewRefusalsPointToHelp) {
     EXPECT_EQ(hints(), Session::refusalsPointingToHelp + 1);
 }
 
+// Enter alone at a prompt for what a command works on: back to the command prompt, nothing
+// done and nothing cleared.
+TEST_F(CommandLoop, EnterAloneAtAnObjectPromptGoesBack) {
+    game.state.item1 = "Key";
+    for (const auto& [command, prompt] : {std::pair{"examine", "Object: "}, std::pair{"action", "Object: "},
+                                          std::pair{"talk", "Individual: "}, std::pair{"go", "Direction: "}}) {
+        SCOPED_TRACE(command);
+        console.forget();
+        type(command);
+        type("");
+        EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+        EXPECT_EQ(console.clears(), 0);
+        EXPECT_EQ(screen(), (std::vector<std::string>{"Command: " + std::string(command), prompt, "Command: "}));
+        EXPECT_EQ(game.state.location, "intro");
+        EXPECT_EQ(game.state.item1, "Key");
+    }
+    // The key's own question comes on a screen of its own, which gives way to the place.
+    console.forget();
+    type("action key");
+    type("");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(screenBefore(1), std::vector<std::string>{"Use Key With What: "});
+    EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
+    EXPECT_EQ(game.state.item1, "Key");
+}
+
+TEST_F(CommandLoop, SeveralWordsNameOneThingOrLeaveTheRestForTheNextPrompt) {
+    game.state.location = "security";
+    type("examine alarm shut-off");
+    type("X the Computers");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(screenBefore(1),
+              (std::vector<std::string>{"The alarm is active.", "Command: X the Computers", "Object: "}));
+    EXPECT_TRUE(screen().front().starts_with("All of the computers are on.")) << screen().front();
+
+    // "door" answers; "forward" is the next command.
+    game.state.location = "intro";
+    console.forget();
+    type("examine door forward");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_TRUE(wrote("It is unlocked."));
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_FALSE(wrote("Invalid Command."));
+}
+
+TEST_F(CommandLoop, GoOrWalkBeforeADirectionMovesOnce) {
+    game.state.alarm = 0;  // the recreation room's guard stays at his game show
+    type("go forward");
+    type("Walk");
+    type("Back");
+    type("go up");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(game.state.location, "recroom") << "forward, then back into the recreation room";
+    EXPECT_EQ(screen().front(), "Invalid Command.");
+    int refusals = 0;
+    for (const auto& s : console.screens())
+        for (const auto& line : s.texts()) refusals += line == "Invalid Command.";
+    EXPECT_EQ(refusals, 1) << "only for \"up\"";
+}
+
 TEST_F(CommandLoop, SynonymsReachTheirCommands) {
     type("i");
     press(" ");

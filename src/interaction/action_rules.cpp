@@ -10,6 +10,7 @@
 #include "interaction/action.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
+#include "interaction/object_prompt.h"
 #include "interaction/talk_rules.h"
 #include "scenes/scenes.h"
 #include "core/choice.h"
@@ -63,14 +64,17 @@ void unlockFenceDoor(Game& game) {
     moveTo(game, "wasteintroa");
 }
 
-// The key takes a second word, as naming the lock it is meant for does without one.
+// The key takes a second word, as naming the lock it is meant for does without one; Enter
+// alone puts it away again.
 void useKey(Game& game) {
     Console& console = game.console;
     const GameState& state = game.state;
-    console.writeText("Use Key With What: ");
-    std::string with;
-    console.readWord(with);
-    console.clearScreen();
+    const std::string with = readObjectName(game, actionRules(), "Use Key With What: ");
+    if (with.empty()) {
+        // The question stood alone on its screen; the place comes back.
+        describeLocation(game);
+        return;
+    }
     if (with != "door" && with != "padlock")
         writeLines(console, text::keyFitsNothing);
     else if (state.location == "endofroad")

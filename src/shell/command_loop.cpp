@@ -1,5 +1,6 @@
 #include "shell/command_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -45,16 +46,6 @@ void clearAndMove(Game& game, Session&) {
     move(game, direction.view());
 }
 
-void takeBackMove(Game& game, Session&) {
-    // One step back is the prompt before this one: this prompt is the newest recorded.
-    if (!game.history.restore(game, 1)) {
-        game.console.clearScreen();
-        game.console.writeLine("There is nothing to undo.");
-        return;
-    }
-    describeLocation(game);
-}
-
 // Until the player has seen it a few times, the refusal says where the commands are listed.
 void invalidCommand(Game& game, Session& session) {
     static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
@@ -63,6 +54,35 @@ void invalidCommand(Game& game, Session& session) {
     writeLines(game.console, invalid);
     if (session.refusals < Session::refusalsPointingToHelp) writeLines(game.console, pointToHelp);
     ++session.refusals;
+}
+
+constexpr std::array<std::string_view, 4> directions{"forward", "back", "left", "right"};
+
+// "go" and "walk" say nothing of their own: the direction after them moves, and Enter alone
+// at their prompt goes back with nothing done.
+void goDirection(Game& game, Session& session) {
+    game.console.writeText("Direction: ");
+    const std::string answer = lowerCase(game.console.readAnswer());
+    if (answer.empty()) return;
+    const std::size_t end = answer.find_first_of(" \t");
+    const std::string direction = answer.substr(0, end);
+    if (end != std::string::npos) game.console.unreadWords(answer.substr(end + 1));
+    game.console.clearScreen();
+    if (std::ranges::find(directions, direction) == directions.end()) {
+        invalidCommand(game, session);
+        return;
+    }
+    move(game, direction);
+}
+
+void takeBackMove(Game& game, Session&) {
+    // One step back is the prompt before this one: this prompt is the newest recorded.
+    if (!game.history.restore(game, 1)) {
+        game.console.clearScreen();
+        game.console.writeLine("There is nothing to undo.");
+        return;
+    }
+    describeLocation(game);
 }
 
 // A screen of its own leaves the player where they were, and the place says where that is.
@@ -90,7 +110,7 @@ void quit(Game& game, Session& session) {
 
 // The words the player is told of, in any letter case. Each word has one row.
 // clang-format off
-constexpr std::array<CommandRow, 14> commandTable{{
+constexpr std::array<CommandRow, 16> commandTable{{
     {"help",      thenDescribe<showHelp>},
     {"save",      save},
     {"credits",   thenDescribe<showCredits>},
@@ -105,6 +125,8 @@ constexpr std::array<CommandRow, 14> commandTable{{
     {"left",      clearAndMove<"left">},
     {"forward",   clearAndMove<"forward">},
     {"back",      clearAndMove<"back">},
+    {"go",        goDirection},
+    {"walk",      goDirection},
 }};
 
 // The words players of text games reach for, each with the command it stands for. A letter
