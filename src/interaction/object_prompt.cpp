@@ -50,7 +50,7 @@ std::string readObjectName(Game& game, std::span<const RuleRow> rules, std::stri
     game.console.writeText(prompt);
     std::vector<std::string> words = wordsOf(lowerCase(game.console.readAnswer()));
     if (words.empty()) return {};
-    const auto named = std::ranges::find_if_not(words, filler);
+    const auto named = std::find_if_not(words.begin(), words.end(), filler);
     if (named != words.end()) words.erase(words.begin(), named);
     game.console.clearScreen();
     const std::string whole = joined(words, 0, words.size());

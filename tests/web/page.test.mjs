@@ -201,6 +201,8 @@ test('where the browser\'s storage is full, a save says so and the slot keeps th
   await player.waiting();
   await player.typeChar('2');
   await player.waiting();
+  await player.typeChar('y');  // over the save before it
+  await player.waiting();
   assert.ok((await player.screen()).includes('The game could not be saved. Slot 2 is unchanged.'));
 
   // Unchanged in the page as in storage.
@@ -208,6 +210,8 @@ test('where the browser\'s storage is full, a save says so and the slot keeps th
     if (reload) await full.reload();
     else {
       await player.typeLine('quit');
+      await player.waiting();
+      await player.typeChar('y');  // the move since the last save is given up
       await player.waitForText('5. Quit');
     }
     await player.waiting();
