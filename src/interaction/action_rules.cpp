@@ -77,9 +77,9 @@ void useKey(Game& game) {
     }
     if (with != "door" && with != "padlock")
         writeLines(console, text::keyFitsNothing);
-    else if (state.location == "endofroad")
+    else if (standsAt(state, "endofroad"))
         unlockFenceDoor(game);
-    else if (state.location == "RACa" || state.location == "RACb")
+    else if (standsAt(state, "RACa") || standsAt(state, "RACb"))
         writeLines(console, text::keyDoesNotFit);
     else
         writeLines(console, text::noDoor);
@@ -198,7 +198,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::aimAtQueueGuard);
     pauseAndClear(console);
     fight(game, "PSC Officer");
-    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
+    writeLines(console, standsAt(game.state, "RACb") ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -281,7 +281,7 @@ void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
     pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
-    game.state.location = "deadend1";
+    game.state.location = Place("deadend1").key();
 }
 
 // clang-format off
