@@ -9,6 +9,7 @@ namespace vantrell {
 namespace {
 
 constexpr Passage ratRunsOut({"A mutant rat runs out of the shadows."}, Layout::asWritten);
+constexpr Passage ratsScreech({"You hear a screech."}, Layout::asWritten);
 
 void fightRat(Game& game) { fight(game, "mutant rat"); }
 
@@ -20,8 +21,10 @@ void ratEncounter(Game& game) {
     fightRat(game);
 }
 
-// The screech under the dead end's description is the only warning.
+// The screech under the dead end's description is the only warning. It is heard as the
+// player walks in: once the rats are dead, the place is described without it.
 void ratAmbush(Game& game) {
+    writeLines(game.console, ratsScreech);
     game.console.pauseAndClear();
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
 }
