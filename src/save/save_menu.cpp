@@ -125,7 +125,7 @@ void loadMenu(Game& game) {
         }
         game.console.writeLine();
         tellUnloaded(game.console, slotNumber(key), load);
-        game.console.pauseAndClear();
+        pauseAndClear(game.console);
         drawLoadMenu(game);
     }
 }
@@ -139,7 +139,7 @@ bool loadAtStart(Game& game, int slot) {
     }
     game.console.clearScreen();
     tellUnloaded(game.console, slot, load);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return false;
 }
 

@@ -17,7 +17,7 @@ void fightRat(Game& game) { fight(game, "mutant rat"); }
 
 void ratEncounter(Game& game) {
     writeLines(game.console, ratRunsOut);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightRat(game);
 }
 
@@ -25,7 +25,7 @@ void ratEncounter(Game& game) {
 // player walks in: once the rats are dead, the place is described without it.
 void ratAmbush(Game& game) {
     writeLines(game.console, ratsScreech);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
 }
 
