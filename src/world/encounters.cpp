@@ -3,6 +3,7 @@
 
 #include "combat/fight.h"
 #include "core/passage.h"
+#include "world/locations.h"
 
 namespace vantrell {
 
@@ -19,6 +20,8 @@ void ratEncounter(Game& game) {
     writeLines(game.console, ratRunsOut);
     pauseAndClear(game.console);
     fightRat(game);
+    // The fight's screens are gone; where it was fought comes back.
+    describeLocation(game);
 }
 
 // The screech under the dead end's description is the only warning. It is heard as the
@@ -27,6 +30,7 @@ void ratAmbush(Game& game) {
     writeLines(game.console, ratsScreech);
     pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
+    describeLocation(game);
 }
 
 }  // namespace vantrell
