@@ -72,6 +72,18 @@ struct WebConsoleTest : ::testing::Test {
     }
 };
 
+// The rest of the line after a command, else a line of its own, which Enter alone leaves empty.
+TEST_F(WebConsoleTest, AnAnswerIsTheRestOfTheLineOrANewOneEvenAnEmptyOne) {
+    press({"examine alarm shut-off", key::enter, key::enter, "talk", key::enter, " to the man ", key::enter});
+    EXPECT_EQ(word(), "examine");
+    EXPECT_EQ(console.readAnswer(), "alarm shut-off");
+    EXPECT_EQ(console.readAnswer(), "");
+    EXPECT_EQ(word(), "talk");
+    EXPECT_EQ(console.readAnswer(), "to the man");
+    console.unreadWords("the man");
+    EXPECT_EQ(word(), "the");
+}
+
 TEST_F(WebConsoleTest, AKeyPressIsOneKeyWhateverItSends) {
     struct Case {
         std::string_view name;
@@ -233,6 +245,22 @@ TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
                                  "\x1b[10Glx\x1b[K\x1b[12G"
                                  "\x1b[10Glx\x1b[K\x1b[11G\n";
     EXPECT_EQ(page.shown, expected);
+}
+
+// The keys the page hands over at once (a paste) are drawn once, cut where the line ends;
+// keys that change nothing draw nothing, so no paste can flood the terminal.
+TEST_F(WebConsoleTest, APasteIsDrawnOnceCutWhereTheLineEnds) {
+    console.writeText("Command: ");
+    page.chunks = {std::string(1 << 20, 'x') + "\x1b[Dy", std::string(key::home), std::string(key::home),
+                   std::string(key::left), std::string(3, 'z'), std::string(key::enter)};
+    EXPECT_EQ(word(), std::string(70, 'x'));
+    console.flush();
+    const std::string line(70, 'x');
+    const std::string expected = "Command: "
+                                 "\x1b[10G" + line + "\x1b[K\x1b[79G"
+                                 "\x1b[10G" + line + "\x1b[K\x1b[10G"
+                                 "\n";
+    EXPECT_EQ(page.shown, expected) << "drawn for a key that changed nothing";
 }
 
 // With nothing before it on the row, the line starts in the first column and has the row

@@ -10,6 +10,8 @@
 #include "interaction/action.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
+#include "interaction/object_prompt.h"
+#include "interaction/talk_rules.h"
 #include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/game_end.h"
@@ -43,36 +45,44 @@ void callHelen(Game& game) {
     }
 }
 
-// The key takes a second word. Only the padlock at the end of the road opens, and behind
-// it the sage's night, the dream and the walk to Wasteland, whose gate keeps the weapons.
+// Only the padlock at the end of the road opens, and behind it the sage's night, the dream and
+// the walk to Wasteland, whose gate keeps the weapons.
+void unlockFenceDoor(Game& game) {
+    GameState& state = game.state;
+    sageScene(game);
+    dreamScene(game);
+    wakeScene(game);
+    state.primaryWeapon = "none";
+    state.secondaryWeapon = "none";
+    state.primaryClips = 0;
+    state.secondaryClips = 0;
+    state.secondaryAmmo = 0;
+    state.primaryAmmo = 0;
+    enterWasteland(state);
+    state.item1 = "none";
+    state.item2 = "none";
+    moveTo(game, "wasteintroa");
+}
+
+// The key takes a second word, as naming the lock it is meant for does without one; Enter
+// alone puts it away again.
 void useKey(Game& game) {
     Console& console = game.console;
-    GameState& state = game.state;
-    console.writeText("Use Key With What: ");
-    std::string with;
-    console.readWord(with);
-    console.clearScreen();
-    if (with != "door" && with != "padlock") {
-        writeLines(console, text::keyFitsNothing);
-    } else if (state.location == "endofroad") {
-        sageScene(game);
-        dreamScene(game);
-        wakeScene(game);
-        state.primaryWeapon = "none";
-        state.secondaryWeapon = "none";
-        state.primaryClips = 0;
-        state.secondaryClips = 0;
-        state.secondaryAmmo = 0;
-        state.primaryAmmo = 0;
-        enterWasteland(state);
-        state.item1 = "none";
-        state.item2 = "none";
-        moveTo(game, "wasteintroa");
-    } else if (state.location == "RACa" || state.location == "RACb") {
-        writeLines(console, text::keyDoesNotFit);
-    } else {
-        writeLines(console, text::noDoor);
+    const GameState& state = game.state;
+    const std::string with = readObjectName(game, actionRules(), "Use Key With What: ");
+    if (with.empty()) {
+        // The question stood alone on its screen; the place comes back.
+        describeLocation(game);
+        return;
     }
+    if (with != "door" && with != "padlock")
+        writeLines(console, text::keyFitsNothing);
+    else if (standsAt(state, "endofroad"))
+        unlockFenceDoor(game);
+    else if (standsAt(state, "RACa") || standsAt(state, "RACb"))
+        writeLines(console, text::keyDoesNotFit);
+    else
+        writeLines(console, text::noDoor);
 }
 
 void openLabDoor(Game& game) {
@@ -149,8 +159,10 @@ void fightBlockadeGuard(Game& game) {
     pauseAndClear(game.console);
     fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
+    describeLocation(game);
     // The rations are for the bum; once he has given up his key they stay on the guard.
     if (game.state.item1 != "Key") {
+        game.console.writeLine();
         writeGain(game.console, "You gain Rations.");
         game.state.item1 = "Rations";
     }
@@ -186,7 +198,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::aimAtQueueGuard);
     pauseAndClear(console);
     fight(game, "PSC Officer");
-    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
+    writeLines(console, standsAt(game.state, "RACb") ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -214,20 +226,31 @@ void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
     pauseAndClear(game.console);
     fight(game, "PSC Officer");
-    writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
-    game.console.clearScreen();
+    // The pass is shown under the road the officer kept, not cleared away unread.
     moveTo(game, "emptyroada");
+    game.console.writeLine();
+    writeGain(game.console, "You gain a PSC-Pass.");
 }
 
-void climbFence(Game& game) {
-    writeLines(game.console, text::barbedWire);
-    game.state.health -= 5;
+// Harm the player does himself is told as a fight's is, and can kill him as well.
+void hurtYourself(Game& game, Lines how, std::int32_t damage) {
+    writeLines(game.console, how);
+    game.console.writeLine("You lose " + std::to_string(damage) + " health.");
+    game.state.health -= damage;
+    if (game.state.health > 0) return;
+    game.console.writeLine();
+    writeLines(game.console, text::diedOfYourWounds);
+    gameOver(game);
 }
 
-void touchFire(Game& game) {
-    writeLines(game.console, text::burnHand);
-    game.state.health -= 5;
+void climbFence(Game& game) { hurtYourself(game, text::barbedWire, 5); }
+
+void touchFire(Game& game) { hurtYourself(game, text::burnHand, 5); }
+
+void pushCorpse(Game& game) {
+    say<"The corpse falls over.">(game);
+    pushCorpseOver(game.state);
 }
 
 void robLighter(Game& game) {
@@ -237,6 +260,7 @@ void robLighter(Game& game) {
     game.console.writeLine();
     game.state.item1 = "Lighter";
     endLighterSearch(game.state);
+    beatUpLighterOwner(game.state);
 }
 
 void warnedByGuy(Game& game) {
@@ -268,7 +292,7 @@ void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
     pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
-    game.state.location = "deadend1";
+    game.state.location = Place("deadend1").key();
 }
 
 // clang-format off
@@ -310,7 +334,9 @@ constexpr auto rules = std::to_array<RuleRow>({
     // In the city:
     // The corpse in the alley: every word; the rifle and the vest once each.
     {.at = places<"surfacea", "surfaceb">, .words = words<"hatch">, .run = say<"It won't open.">},
-    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = say<"The corpse falls over.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .when = corpseFallen,
+     .run = say<"It lies where it fell.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = pushCorpse},
     {.at = places<"surfacea", "surfaceb">, .words = words<"rifle">,  .when = rifleOnCorpse, .run = takeRifle},
     {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,  .run = takeVest},
     {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
@@ -322,10 +348,13 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
     // The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},
+    {.at = places<"bumra", "bumrb">, .words = words<"rations", "food">, .when = allOf<bumThere, rationsHeld>,
+     .run = giveRations},
     // The queue at the Reassimilation Center.
     {.at = places<"RACa", "RACb">, .words = words<"line">, .when = passHeld,
      .run = say<"You already have a pass. Why waste your time?">},
     {.at = places<"RACa", "RACb">, .words = words<"line">,                   .run = joinQueue},
+    {.at = places<"RACa", "RACb">, .words = words<"door">, .when = keyHeld, .run = tell<text::keyDoesNotFit>},
     // The restroom: every word.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>, .run = takePersonsPass},
     {.at = places<"bathroom">, .words = words<"sink">, .run = say<"   You wash your hands in the sink.">},
@@ -337,14 +366,16 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = fightCheckpointOfficer},
     {.at = places<"guardroada", "guardroadb">, .words = words<"officer", "guard">, .run = fightRoadOfficer},
     {.at = anywhere,                           .words = words<"officer", "guard">, .run = sayNothing},
-    // The end of the road: every word.
+    // The end of the road: every word. The key opens the padlock on the door.
+    {.at = places<"endofroad">, .words = words<"door", "padlock", "lock">, .when = keyHeld, .run = unlockFenceDoor},
     {.at = places<"endofroad">, .words = words<"fence">,   .run = climbFence},
     {.at = places<"endofroad">, .words = words<"door">,    .run = say<"It is locked with a padlock.">},
     {.at = places<"endofroad">, .words = words<"padlock">, .run = say<"You need a key to unlock it.">},
     {.at = places<"endofroad">, .words = everyWord,        .run = cannotInteract},
 
     // In Wasteland:
-    // The tent: every word.
+    // The tent: every word. The lighter goes back to its owner.
+    {.at = places<"wastemil">, .words = words<"lighter">, .when = lighterHeld, .run = returnLighter},
     {.at = places<"wastemil">, .words = words<"fire">, .run = touchFire},
     {.at = places<"wastemil">, .words = words<"man">,
      .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
@@ -358,6 +389,9 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"   He notices you are about to strike.",
                 "   'Don't try anything,' the clerk says as he raises a shotgun.">},
     // The open square: every word. The man can be robbed again and again.
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterOwnerBeaten, .run = tell<text::beatenManFlinches>},
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterHeld,
+     .run = say<"   You already have his lighter. There is no need to hurt him.">},
     {.at = places<"wasteopen">, .words = words<"man">,                           .run = robLighter},
     {.at = places<"wasteopen">, .words = words<"girl">, .run = tell<text::cannotHitGirl>},
     {.at = places<"wasteopen">, .words = words<"guy">,  .when = guyStillPatient, .run = warnedByGuy},
@@ -370,6 +404,8 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
     // The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
     {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld, .run = throwGrenade},
+    {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, grenadeHeld>,
+     .run = throwGrenade},
     {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, isNot<grenadeHeld>>,
      .run = digThroughRubble},
     {.at = places<"srubblea">, .words = words<"rubble">, .run = tell<text::rubbleTooHeavy>},

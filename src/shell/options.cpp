@@ -16,13 +16,13 @@ struct OptionRow {
 };
 
 // clang-format off
-constexpr std::array<OptionRow, 5> optionTable{{
+constexpr auto optionTable = std::to_array<OptionRow>({
     {.name = Name::help,       .longName = "help",       .shortName = 'h', .takesValue = false},
     {.name = Name::version,    .longName = "version",    .shortName = 'V', .takesValue = false},
     {.name = Name::color,      .longName = "color",      .shortName = 0,   .takesValue = true},
     {.name = Name::transcript, .longName = "transcript", .shortName = 't', .takesValue = true},
     {.name = Name::load,       .longName = "load",       .shortName = 'l', .takesValue = true},
-}};
+});
 // clang-format on
 
 std::string quoted(std::string_view text) {
@@ -185,7 +185,7 @@ const std::string_view helpText =
     "NO_COLOR set to anything but the empty string means --color=never, unless\n"
     "--color is given.\n"
     "Games are saved in vantrell.s1, vantrell.s2 and vantrell.s3 in the current\n"
-    "directory.\n"
+    "directory. In a game, help at the Command: prompt lists the words it knows.\n"
     "\n"
     "Exit status: 0 after Quit or the end of input, 1 when the story ends the\n"
     "program, 2 for a fault in the options or a transcript that can't be opened,\n"

@@ -1,7 +1,9 @@
 // The console on a Linux terminal, or on files and pipes when the game is not run in one.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,8 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
@@ -62,6 +66,7 @@ public:
     const std::vector<Span>& openLine() const { return openLine_; }
 
 private:
+    void showTyped(std::string& typed);
     void put(std::string_view bytes);
     void show(std::string_view text);
     void measureWidth();
@@ -74,6 +79,7 @@ private:
     void flushTranscript(bool all = false);
     bool readMore(std::string& typed);
     bool readEditedLine(std::string& typed);
+    bool editorFits() const;
     std::string editorPrompt() const;
     int readByte(int timeoutMs, bool forEditor = false);
     std::string readTerminalKey();
@@ -105,7 +111,7 @@ private:
     // A letter chosen at a key prompt may be the first of a word typed in error; when the
     // rest follows at typing speed, it is dropped with its line end rather than spilling into
     // the next prompt.
-    bool spillPossible_ = false;
+    std::optional<std::chrono::steady_clock::time_point> spillUntil_;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;
@@ -114,6 +120,8 @@ private:
     TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    // The last key, when a pause cut it short: its rest may still come.
+    std::string cutKey_;
     std::unique_ptr<LineEditor> editor_;
 };
 

@@ -45,6 +45,8 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     // The page is a terminal the player types into: what he typed ahead is dropped.
     void dropTypeAhead() override;
@@ -69,8 +71,11 @@ private:
     bool colorShown_ = false;
     std::size_t column_ = 0;  // where the cursor is on its line
 
-    // What is left of the last key press or paste, for the next read.
+    bool keysWaiting() const { return keysAt_ < keys_.size(); }
+
+    // The last key presses or paste the page handed over, read up to keysAt_.
     std::string keys_;
+    std::size_t keysAt_ = 0;
     // Typed lines, whose words wait for the next word prompts.
     TypedWords typed_;
     PageLineEditor editor_;

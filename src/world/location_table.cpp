@@ -9,6 +9,7 @@
 #include "core/key_index.h"
 #include "core/passage.h"
 #include "core/story.h"
+#include "world/places.h"
 
 namespace vantrell {
 
@@ -56,9 +57,8 @@ constexpr Passage longHallway({
 });
 
 constexpr Passage elevatorCar({
-    "   You press the call button. Somewhere above you cables groan, and at last",
-    "the elevator arrives with a tired chime. The doors slide open; you step inside",
-    "and turn to face the controls.",
+    "   You are in the elevator. Its doors stand open behind you, and in front of",
+    "you are the controls.",
 });
 
 // The subway, where the Forgiven shelter.
@@ -138,7 +138,7 @@ constexpr Passage crossingFromExit({
 
 constexpr Passage boneDeadEnd({
     "   The path ends at a solid wall. Bones litter the floor, the gnawed remains",
-    "of creatures and of humans heaped in the filth all around. You hear a screech.",
+    "of creatures and of humans heaped in the filth all around.",
 });
 
 constexpr Passage exitLadder({
@@ -151,6 +151,12 @@ constexpr Passage exitLadder({
 constexpr Passage alleyFromHatch({
     "   You stand in an alley walled in on three sides, without a door or a window.",
     "A corpse lies slumped near the hatch to the sewer. You can move forward.",
+});
+
+constexpr Passage alleyCorpseFallen({
+    "   You stand in an alley walled in on three sides, without a door or a window.",
+    "The corpse lies sprawled where it fell, beside the hatch to the sewer. You can",
+    "move forward.",
 });
 
 constexpr Passage alleyFromStreet({
@@ -507,9 +513,13 @@ constexpr Passage officeBehind({
 });
 
 // What the endings add to the last line of a description.
-constexpr Passage bumCollapses({
+constexpr Passage bumStaggersOut({
     " A bum staggers out",
     "of the rubble of a fallen building and collapses at your feet, mumbling.",
+}, Layout::continued);
+constexpr Passage bumLies({
+    " The bum still lies",
+    "at your feet, mumbling to himself.",
 }, Layout::continued);
 constexpr Passage blockadeGuardPatrols({" There is a well-equipped guard patrolling the area."}, Layout::continued);
 constexpr Passage centerVisitorPasses({" Someone comes out of the unmarked door and enters the bathroom."},
@@ -536,11 +546,20 @@ void recroomPart(Game& game) {
     writeLines(console, recroomUnnoticed);
 }
 
+// The first time he is seen he falls at the player's feet, and there he stays.
 void bumPart(Game& game) {
-    if (bumThere(game.state))
-        writeLines(game.console, bumCollapses);
-    else
+    if (bumFallenAtYourFeet(game.state)) {
+        writeLines(game.console, bumLies);
+    } else if (bumThere(game.state)) {
+        writeLines(game.console, bumStaggersOut);
+        bumCollapses(game.state);
+    } else {
         game.console.writeLine();
+    }
+}
+
+void alleyPart(Game& game) {
+    writeLines(game.console, corpseFallen(game.state) ? Lines(alleyCorpseFallen) : Lines(alleyFromHatch));
 }
 
 void blockadeGuardPart(Game& game) {
@@ -592,7 +611,7 @@ constexpr auto rows = std::to_array<LocationRow>({
     {.key = "deadend2",    .place = "Sewer, wall of bones",   .text = boneDeadEnd},
     {.key = "sewerexit",   .place = "Sewer, exit ladder",     .text = exitLadder},
 
-    {.key = "surfacea",    .place = "Dead-end alley",         .text = alleyFromHatch},
+    {.key = "surfacea",    .place = "Dead-end alley",         .ending = alleyPart},
     {.key = "surfaceb",    .place = "Dead-end alley",         .text = alleyFromStreet},
     {.key = "opena",       .place = "Burned house",           .text = burnedHouseAhead},
     {.key = "openb",       .place = "Burned house",           .text = burnedHouseOnLeft},
@@ -681,24 +700,17 @@ constexpr auto rows = std::to_array<LocationRow>({
 });
 // clang-format on
 
-constexpr bool keysAreUnique() {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[i].key == rows[j].key) return false;
-    return true;
-}
-static_assert(keysAreUnique(), "a location key appears twice");
 // A line that an ending goes on from leaves room for the longest text the ending adds.
 constexpr bool fitsBefore(Lines text, Lines ending) {
     return text.back().size() + ending.front().size() <= consoleWidth;
 }
-static_assert(fitsBefore(bumCornerFromHouse, bumCollapses) && fitsBefore(bumCornerFromCenter, bumCollapses));
+static_assert(fitsBefore(bumCornerFromHouse, bumStaggersOut) && fitsBefore(bumCornerFromCenter, bumStaggersOut));
+static_assert(fitsBefore(bumCornerFromHouse, bumLies) && fitsBefore(bumCornerFromCenter, bumLies));
 static_assert(fitsBefore(roadBlock, blockadeGuardPatrols));
 static_assert(fitsBefore(centerHallFromStreet, centerVisitorPasses) &&
               fitsBefore(centerHallFromRestroom, centerVisitorPasses));
 static_assert(fitsBefore(restroom, sickPersonVomits));
 static_assert(fitsBefore(recroomGuarded, recroomShot) && fitsBefore(recroomGuarded, recroomUnnoticed));
-static_assert(rows.size() == 102, "the world has 102 described keys beside \"intro\"");
 static_assert(std::ranges::all_of(rows,
                                   [](const LocationRow& row) { return !row.text.empty() || row.ending; }),
               "a location without words");
@@ -708,7 +720,13 @@ static_assert(std::ranges::all_of(rows,
                                   }),
               "a location without a short name, or with a long one");
 
+// Building the index checks that no key has two rows.
 constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
+static_assert(std::ranges::all_of(rows, [](const LocationRow& row) { return isPlaceKey(row.key); }),
+              "a row for a key that is no place");
+static_assert(std::ranges::all_of(placeKeys,
+                                  [](std::string_view key) { return key == "intro" || rowOfKey.find(key); }),
+              "a place without a row");
 
 }  // namespace
 

@@ -97,7 +97,8 @@ test('every text on the page reads at 4.5:1 or more, and the title keeps its blu
 });
 
 test('the 25 rows fit every window from 683x384 up, centred, without sideways scrolling', async () => {
-  const { page, player } = await freshPage(1280, 595);
+  // Started narrow, in the reading view with its keys, then widened.
+  const { page, player } = await freshPage(390, 844);
   await player.startNewGame();
   await player.typeLine('location');
   await player.waiting();
@@ -109,17 +110,39 @@ test('the 25 rows fit every window from 683x384 up, centred, without sideways sc
     const got = await page.evaluate(() => {
       const rows = [...document.querySelectorAll('.xterm-rows > div')].map(row => row.getBoundingClientRect().toJSON());
       const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-      return { rows, screen: screen.toJSON(), scrollWidth: document.documentElement.scrollWidth };
+      return { rows, screen: screen.toJSON(), scrollWidth: document.documentElement.scrollWidth, keysHidden: document.getElementById('keys').hidden };
     });
     assert.equal(got.rows.length, 25, at);
     for (const [n, row] of got.rows.entries())
       assert.ok(row.top >= 0 && row.bottom <= height && row.left >= 0 && row.right <= width, `${at}: row ${n + 1} at ${JSON.stringify(row)}`);
     assert.ok(got.scrollWidth <= width, `${at}: ${got.scrollWidth} px wide`);
+    assert.ok(got.keysHidden, `${at}: no keys on a desktop unless asked for`);
     const { screen } = got;
     if (width === 1920) assert.ok(screen.height >= 0.7 * height || screen.width >= 0.7 * width, `${at}: ${JSON.stringify(screen)}`);
     // Centred in its share of the window: as much room above it as below.
     assert.ok(Math.abs(screen.top - (height - screen.bottom)) <= 16, `${at}: ${JSON.stringify(screen)}`);
   }
+  await page.close();
+});
+
+test('while the game loads, its place is held and says so', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise(resolve => (release = resolve));
+  page.on('request', request => (request.url().endsWith('.wasm') ? held.then(() => request.continue()) : request.continue()));
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.getElementById('terminal').classList.contains('open'));
+  const place = () => page.$eval('#screen', screen => screen.getBoundingClientRect().toJSON());
+  const loading = await place();
+  assert.match(await page.$eval('#screen', screen => screen.innerText), /Loading the game/);
+  release();
+  await page.waitForFunction(() => window.vantrell?.page.waiting);
+  const loaded = await place();
+  for (const side of ['left', 'top', 'width', 'height'])
+    assert.ok(Math.abs(loading[side] - loaded[side]) <= 4, `${side}: ${loading[side]} while loading, ${loaded[side]} after`);
+  assert.doesNotMatch(await page.$eval('#screen', screen => screen.innerText), /Loading/);
   await page.close();
 });
 
@@ -193,6 +216,45 @@ test('on a phone, every letter a soft keyboard sends as key code 229 plays as on
   await page.tap('#key-buttons button[data-key="3"]');
   await player.waitForText('Command List');
   await shoot(page, 'phone');
+  // Held sideways, the phone shows the whole screen, its keys beside it.
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true });
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await shoot(page, 'phone-sideways');
+  const sideways = await page.evaluate(() => ({
+    rows: [...document.querySelectorAll('.xterm-rows > div')].map(row => row.getBoundingClientRect().toJSON()),
+    keys: document.querySelector('#key-buttons button').getBoundingClientRect().toJSON(),
+    scrollWidth: document.documentElement.scrollWidth,
+  }));
+  assert.equal(sideways.rows.length, 25);
+  for (const box of [...sideways.rows, sideways.keys])
+    assert.ok(box.top >= 0 && box.bottom <= 390 && box.left >= 0 && box.right <= 844, JSON.stringify(box));
+  assert.ok(sideways.scrollWidth <= 844);
+  await page.close();
+});
+
+test('on a phone, the newest line stays in view above the keys, and a death offers its take-back as a button', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  const player = await Player.on(page);
+  await page.goto(url);
+  await player.startNewGame();
+  await player.typeLine('forward');
+  await player.waiting();
+  await player.typeLine('back');  // the recreation room while the alarm sounds
+  await player.waitForText('GAME OVER');
+  assert.equal(await player.waiting(), 'key');
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  assert.deepEqual(await page.$$eval('#key-buttons button', all => all.map(b => b.textContent)), ['u Take back', 'Main menu']);
+  const view = await page.evaluate(() => {
+    const story = document.querySelector('#story');
+    const last = story.lastElementChild.lastElementChild.getBoundingClientRect();
+    return { bottom: last.bottom, storyBottom: story.getBoundingClientRect().bottom, text: story.lastElementChild.lastElementChild.textContent };
+  });
+  assert.match(view.text, /^Press U to take back your last move/);
+  assert.ok(view.bottom <= view.storyBottom + 1, JSON.stringify(view));
+  await page.tap('#key-buttons button[data-key="u"]');
+  await player.waitForText('security station');
+  assert.equal(await player.waiting(), 'line');
   await page.close();
 });
 
