@@ -19,14 +19,26 @@ std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::s
 
 enum class SlotLoad { loaded, empty, damaged };
 
-// Slot 1 to 3 read into the game state. A damaged file is read as far as it goes and is known
-// by the location it lost, which describing the location reports.
+// A damaged file is read as far as it goes and is known by the location it lost, which
+// describing the location reports.
+bool knowsPlace(const GameState& state) { return state.location == "intro" || isLocationKey(state.location); }
+
+// Slot 1 to 3 read into the game state, which from then on is that slot's game.
 SlotLoad loadSlot(Game& game, int slot) {
     const auto contents = game.slots.read(slotFile(slot));
     if (!contents) return SlotLoad::empty;
+    game.watcher.gameBegun();
     readSave(*contents, game.state);
-    return game.state.location == "intro" || isLocationKey(game.state.location) ? SlotLoad::loaded
-                                                                                 : SlotLoad::damaged;
+    return knowsPlace(game.state) ? SlotLoad::loaded : SlotLoad::damaged;
+}
+
+// A game read in before the main menu: described and ready for its first command, or, when
+// damaged, reported and left for the menu.
+bool startLoaded(Game& game, bool whole) {
+    describeLocation(game);
+    if (whole) return true;
+    game.console.pauseAndClear();
+    return false;
 }
 
 std::string emptySlot(int slot) { return "Slot " + std::to_string(slot) + " is empty."; }
@@ -80,20 +92,24 @@ void loadMenu(Game& game) {
 
 bool loadAtStart(Game& game, int slot) {
     newGame(game.state);
-    switch (loadSlot(game, slot)) {
-        case SlotLoad::loaded:
-            describeLocation(game);
-            return true;
-        case SlotLoad::empty:
-            game.console.clearScreen();
-            game.console.writeLine(emptySlot(slot));
-            break;
-        case SlotLoad::damaged:
-            describeLocation(game);
-            break;
-    }
+    const SlotLoad load = loadSlot(game, slot);
+    if (load != SlotLoad::empty) return startLoaded(game, load == SlotLoad::loaded);
+    game.console.clearScreen();
+    game.console.writeLine(emptySlot(slot));
     game.console.pauseAndClear();
     return false;
+}
+
+bool resumeAtStart(Game& game, std::string_view saved) {
+    newGame(game.state);
+    readSave(saved, game.state);
+    return startLoaded(game, knowsPlace(game.state));
+}
+
+bool loadsWhole(std::string_view contents) {
+    GameState state;
+    readSave(contents, state);
+    return knowsPlace(state);
 }
 
 }  // namespace vantrell

@@ -96,6 +96,7 @@ void startCommands(Game& game, bool loadFirst) {
 void readCommands(Game& game) {
     DebugMode debug;
     for (;;) {
+        game.watcher.promptReached(game.state);
         game.console.writeText("Command: ");
         game.console.readWord(game.state.command);
         dispatch(game, debug);

@@ -105,6 +105,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             }
         } catch (const GameEnded&) {
             // As after any game: the menu comes next.
+            game.watcher.gameEnded();
         }
     }
     for (;;) {
@@ -114,6 +115,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
         const std::string key = readChoice(game, {"1", "2", "3", "4", "5"});
         try {
             if (key == "1") {
+                game.watcher.gameBegun();
                 newGame(game.state);
                 openingScene(game);
                 commandLoop(game, false);
@@ -130,6 +132,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             }
         } catch (const GameEnded&) {
             // The game is over and fully unwound; draw the menu afresh.
+            game.watcher.gameEnded();
         }
     }
 }

@@ -25,6 +25,7 @@ void WebConsole::setColor(Attribute attribute) {
 
 void WebConsole::clearScreen() {
     put(clearSequence);
+    record("\f");
     column_ = 0;
 }
 
@@ -37,6 +38,7 @@ void WebConsole::pauseAndClear() {
 void WebConsole::writeText(std::string_view text) {
     if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
+    record(text);
     column_ += columnsOf(text);
 }
 
@@ -44,6 +46,7 @@ void WebConsole::writeLine(std::string_view text) {
     writeText(text);
     // The page's terminal turns a line feed into a new line, as a terminal's driver does.
     put("\n");
+    record("\n");
     column_ = 0;
 }
 
@@ -61,6 +64,10 @@ void WebConsole::readWord(std::string& target) {
     while (end < typed_.size() && !isSpace(typed_[end])) ++end;
     target = typed_.substr(typedPos_, end - typedPos_);
     typedPos_ = end;
+    // The line editor echoed the whole line; the transcript has each word after its prompt,
+    // as a terminal's does.
+    record(isPrintable(target) ? target : printableText(target));
+    record("\n");
 }
 
 std::string WebConsole::readKey() {
@@ -74,6 +81,10 @@ void WebConsole::dropTypeAhead() {
 }
 
 void WebConsole::flush() {
+    if (!recorded_.empty()) {
+        page_.addToTranscript(recorded_);
+        recorded_.clear();
+    }
     if (pending_.empty()) return;
     page_.show(pending_);
     pending_.clear();

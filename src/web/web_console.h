@@ -25,6 +25,10 @@ public:
     virtual std::string waitForKeys(Wait wait) = 0;
     // Forgets the key presses typed and not yet handed over.
     virtual void dropWaitingKeys() = 0;
+    // More of the game as played, in a terminal transcript's plain form, for the player to
+    // keep: text without escape sequences, a form feed for each cleared screen, and each word
+    // read on its own line after its prompt.
+    virtual void addToTranscript(std::string_view plain) = 0;
 };
 
 class WebConsole final : public Console {
@@ -59,11 +63,13 @@ private:
     };
 
     void put(std::string_view bytes);
+    void record(std::string_view plain) { recorded_ += plain; }
     Press nextPress(Page::Wait wait);
     void readEditedLine();
 
     Page& page_;
     std::string pending_;
+    std::string recorded_;  // transcript not yet handed to the page
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
     std::size_t column_ = 0;  // where the cursor is on its line

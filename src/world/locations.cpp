@@ -9,7 +9,6 @@ namespace {
 
 // Before the first move, and where a save file names a key the game does not know.
 constexpr Passage labDoor({"In front of you is a door."}, Layout::asWritten);
-constexpr Passage unknownKey({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void describeLocation(Game& game) {
     // A save file can hold any key; the player is told and the game goes on there.
     const LocationRow* row = findLocation(game.state.location);
     if (row == nullptr) {
-        writeLines(console, unknownKey);
+        writeLines(console, unknownPlace);
         return;
     }
     Lines lines = row->text;
