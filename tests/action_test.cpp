@@ -166,7 +166,7 @@ TEST_F(Action, AGuardWhoIsGoneIsAnUnknownWord) {
 TEST_F(Action, ObjectPromptTakesOneWordAndClears) {
     EXPECT_EQ(act("recroom", "weights and more"), returned);
     EXPECT_EQ(console.screens().at(0).texts(), Lines{"Object: weights and more"});
-    EXPECT_EQ(game.state.objectName, "weights");
+    EXPECT_EQ(screen(), Lines{"You have no time to work out."});
 }
 
 // The phone: one call, four answers, chosen by where the player is and by the alarm.
@@ -230,7 +230,6 @@ TEST_P(ActionKey, SecondWordDecides) {
     EXPECT_EQ(act(c.where, "key", c.with), returned);
     EXPECT_EQ(shown(0), (Lines{"Use Key With What: " + std::string(c.with)}));
     EXPECT_EQ(screen(), Lines{c.reply});
-    EXPECT_EQ(game.state.objectName, c.with);
     EXPECT_EQ(game.state.item1, "Key");
     EXPECT_EQ(game.state.location, c.where);
 }
@@ -320,7 +319,6 @@ TEST_P(ActionHatch, CodeOpensItOnlyWhileTheKeypadWorks) {
     if (c.asksForCode) {
         EXPECT_EQ(shown(0), (Lines{climb, "Password: " + std::string(c.code)}));
         EXPECT_EQ(shown(1).size(), 3u);  // two lines and the pause
-        EXPECT_EQ(game.state.objectName, c.code);
     } else {
         EXPECT_EQ(screen().size(), 2u);
         EXPECT_NE(screen()[0], climb);
@@ -359,7 +357,6 @@ TEST_F(Action, TheBumTakesAKickOrABullet) {
     EXPECT_EQ(act("bumrb", "bum"), returned);
     EXPECT_EQ(shown(0), (Lines{"Kick or Shoot?"}));
     EXPECT_EQ(screen(), Lines{"You kick him in the side and he screams out in pain."});
-    EXPECT_EQ(game.state.command, "k");
     EXPECT_EQ(game.state.civ, 1);
 
     press("s");
@@ -476,8 +473,7 @@ TEST_F(Action, TheRubbleGivesWayToBareHandsOnlyWithNoGrenadeLeft) {
     expectFitsConsole();
 
     game.state.location = "srubblea";
-    game.state.command = "forward";
-    EXPECT_EQ(play([&] { move(game); }), returned);
+    EXPECT_EQ(play([&] { move(game, "forward"); }), returned);
     EXPECT_EQ(game.state.location, "sconnect");
 }
 

@@ -62,7 +62,7 @@ TEST_F(CommandLoop, HelpShowsBothPagesAndLeavesAClearedPrompt) {
 TEST_F(CommandLoop, QuitEndsTheGameAtOnce) {
     type("quit forward");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
-    EXPECT_EQ(game.state.command, "quit");
+    EXPECT_TRUE(console.inputLeft()) << "nothing after quit is read";
 }
 
 TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {

@@ -78,8 +78,6 @@ TEST_F(DebugWords, TheSettingsMenuTakesAnyKeys) {
         EXPECT_EQ(screen(), expected);
         EXPECT_EQ(std::tie(game.state.civ, game.state.guard, game.state.alarm),
                   std::tie(c.civ, c.guard, c.alarm));
-        EXPECT_EQ(game.state.command, c.keys.substr(0, 1));
-        EXPECT_EQ(game.state.scratchText, c.keys.substr(1, 1));
     }
 }
 

@@ -29,14 +29,6 @@ TEST_F(EndScreens, EndOfDemoClearsShowsItsLineAndEnds) {
     EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"END OF DEMO", std::string(ScriptedConsole::pausePrompt)}));
 }
 
-TEST_F(EndScreens, CheckDeathActsOnlyOnOne) {
-    for (int result : {0, 2, -1}) EXPECT_EQ(play([&] { checkDeath(game, result); }), returned);
-    EXPECT_EQ(console.clears(), 0);
-    EXPECT_TRUE(screen().empty());
-    press("x");
-    EXPECT_EQ(play([&] { checkDeath(game, 1); }), gameEnded);
-}
-
 // Shape of every fixed page: headings in their colour, widths, the lines that are quoted.
 TEST_F(EndScreens, HelpAndCreditsPagesKeepTheirLayout) {
     press("abcdef");

@@ -43,7 +43,6 @@ TEST_P(Examine, AnswersOnACleanedScreen) {
             EXPECT_EQ(shown[i], c.reply[i]);
         }
     }
-    EXPECT_EQ(game.state.objectName, c.word);
 }
 
 // clang-format off

@@ -2,6 +2,7 @@
 // on its own, so that no expected number is taken from what the game prints.
 #include "combat/fight.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,7 +60,6 @@ public:
     void require(bool holds) { feasible = feasible && holds; }
 
     void key(std::string k) {
-        state.command = k;
         keys.push_back(std::move(k));
     }
     void line(std::string text) { lines.push_back(std::move(text)); }
@@ -68,7 +68,7 @@ public:
     void menu() { line("[status]"); }
     void pause() {
         line(pausePrompt);
-        keys.push_back("x");  // read by the pause, not by the game: command keeps its key
+        keys.push_back("x");  // read by the pause
         clear();
     }
 
@@ -114,8 +114,13 @@ public:
         line("You killed the " + name + ".");
         line("");
     }
+    // The fight itself ends the game, under its last line.
     void died() {
         line("You have been killed.");
+        line("");
+        line("{07}" + std::string(33, ' ') + "GAME OVER");
+        line("");
+        pause();
         result = 1;
     }
     void won() {
@@ -174,7 +179,7 @@ std::string summary(const GameState& s, const EnemyStats& e) {
     return "health " + str(s.health) + ", armor " + str(s.armor) + ", primary " + s.primaryWeapon + " " +
            str(s.primaryAmmo) + "/" + str(s.primaryClips) + ", secondary " + s.secondaryWeapon + " " +
            str(s.secondaryAmmo) + "/" + str(s.secondaryClips) + ", grenades " + str(s.grenades) + ", hypos " +
-           str(s.medHypos) + ", command '" + s.command + "', scratch '" + s.scratchText + "'; enemy health " +
+           str(s.medHypos) + "; enemy health " +
            str(e.health) + ", armor " + str(e.armor) + ", ammo " + str(e.ammo);
 }
 
@@ -607,11 +612,10 @@ TEST_P(FightScenario, PlaysAsTheModelSays) {
         else
             press(k);
     }
-    std::optional<int> result;
-    const Outcome outcome = play([&] { result = fight(game, scenario.enemy); });
+    const Outcome outcome = play([&] { fight(game, scenario.enemy); });
 
-    EXPECT_EQ(outcome, expected->result ? returned : programExit(0)) << "seed " << expected->seed();
-    EXPECT_EQ(result, expected->result);
+    const Outcome ends = !expected->result ? programExit(0) : *expected->result == 1 ? gameEnded : returned;
+    EXPECT_EQ(outcome, ends) << "seed " << expected->seed();
     EXPECT_EQ(fightLines(console), expected->lines);
     EXPECT_EQ(summary(game.state, game.enemy), summary(expected->state, expected->enemy));
     EXPECT_FALSE(console.inputLeft()) << "keys left unread";
@@ -627,9 +631,7 @@ using Fight = GameFixture;
 TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     // Before any fight the record is all zero: won, nothing offered, nothing dropped.
     press("x");
-    int result = -1;
-    EXPECT_EQ(play([&] { result = fight(game, "Guard"); }), returned);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(play([&] { fight(game, "Guard"); }), returned);
     EXPECT_EQ(fightLines(console),
               (Lines{"~", "You are attacked by a Guard.", "", "You killed the Guard.", "", pausePrompt, "~"}));
 
@@ -638,7 +640,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     game.state.secondaryAmmo = 17;
     game.state.grenades = 1;
     press("42x");
-    EXPECT_EQ(play([&] { result = fight(game, "guard"); }), returned);
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
     EXPECT_LE(game.enemy.health, 0);
 
     console.forget();
@@ -651,8 +653,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     if (n > 0) x.gain("You gain " + str(n) + " secondary clip(s).");
     x.pause();
     press("x");
-    EXPECT_EQ(play([&] { result = fight(game, "PSC"); }), returned);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(play([&] { fight(game, "PSC"); }), returned);
     EXPECT_EQ(fightLines(console), x.lines);
     EXPECT_EQ(game.state.secondaryClips, clipsBefore + n);
 }
@@ -673,6 +674,22 @@ TEST_F(Fight, AnOfferDeclinedIsMadeAgainInTheSameWords) {
     }
 }
 
+// What a page shows as buttons: the menu without the fire key of an empty slot, the item
+// menu, the offer's y and n (though any key declines), and any key at the pause.
+TEST_F(Fight, EachKeyWaitOffersTheKeysItTakes) {
+    game.state.grenades = 1;
+    game.state.primaryWeapon = "AK";
+    game.state.secondaryWeapon = "none";
+    press("242n ");
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
+    using Offers = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(console.offers(), (Offers{{"1", "3", "4", "5", "6", "7"},
+                                        {"1", "3", "4", "5", "6", "7"},
+                                        {"1", "2", "3"},
+                                        {"y", "n"},
+                                        {}}));
+}
+
 // Keys pressed ahead during a fight are dropped (on a terminal; the scripted console only
 // records where) before the first line of either ending, and again before an offer.
 TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
@@ -691,11 +708,13 @@ TEST_F(Fight, KeysPressedAheadAreDroppedWhereAFightEnds) {
     game.state.secondaryAmmo = 17;
     clock.set(3);
     console.pressKeys(std::string(200, '3'));
-    play([&] { fight(game, "guard"); });
-    const ScriptedConsole::Screen& lost = console.screen();
-    ASSERT_FALSE(lost.lines.empty());
-    EXPECT_EQ(lost.texts().back(), "You have been killed.");
-    EXPECT_EQ(lost.typeAheadDrops, (std::vector<std::size_t>{lost.lines.size() - 1}));
+    EXPECT_EQ(play([&] { fight(game, "guard"); }), gameEnded);
+    const auto& lostScreens = console.screens();
+    const ScriptedConsole::Screen& lost = lostScreens.at(lostScreens.size() - 2);  // under the game over
+    const Lines texts = lost.texts();
+    const auto killed = std::find(texts.begin(), texts.end(), "You have been killed.");
+    ASSERT_NE(killed, texts.end());
+    EXPECT_EQ(lost.typeAheadDrops, (std::vector<std::size_t>{static_cast<std::size_t>(killed - texts.begin())}));
 }
 
 TEST_F(Fight, TwoFightsStartedInTheSameSecondDrawTheSameNumbers) {

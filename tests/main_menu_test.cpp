@@ -65,7 +65,7 @@ TEST_F(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
     // One draw, then the clear of Quit.
     EXPECT_EQ(console.clears(), 2);
     EXPECT_TRUE(screen().empty());
-    EXPECT_EQ(game.state.command, "5");
+    EXPECT_EQ(console.offers().back(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(MainMenu, InstructionsAndCreditsReturnToTheMenu) {
@@ -95,7 +95,6 @@ TEST_F(MainMenu, NewGameResetsWhatTheLastGameLeft) {
     EXPECT_EQ(game.state.primaryWeapon, "none");
     EXPECT_EQ(game.state.primaryWeaponName, "AK-74");
     EXPECT_EQ(game.state.location, "intro");
-    EXPECT_EQ(game.state.command, "1");
 }
 
 TEST_F(MainMenu, AHundredGamesInARowEachStartFresh) {

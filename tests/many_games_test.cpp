@@ -39,7 +39,7 @@ public:
     void writeText(std::string_view) override {}
     void writeLine(std::string_view) override {}
     void readWord(std::string& target) override { target = "quit"; }
-    std::string readKey() override {
+    std::string readKey(KeyOffer = anyKey) override {
         static constexpr const char* script[] = {"1", "r", " "};
         if (step_ == 0) atMenu();
         std::string key = script[step_];

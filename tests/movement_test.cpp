@@ -35,9 +35,8 @@ protected:
     // As the command loop does it: a cleared screen, then the move.
     Outcome walk(const std::string& direction) {
         firstScreen = console.screens().size();
-        game.state.command = direction;
         console.clearScreen();
-        return play([&] { move(game); });
+        return play([&] { move(game, direction); });
     }
 
     void set(const Flags& flags) {

@@ -23,7 +23,7 @@ TEST_F(OpeningScene, OnlyLowerCaseRAndSCount) {
     const auto stay = screenBefore(1);
     ASSERT_EQ(stay.size(), 6u + 4u);
     EXPECT_EQ(stay[7], std::string(33, ' ') + "GAME OVER");
-    EXPECT_EQ(game.state.command, "s");  // the pause's key is not a choice
+    EXPECT_FALSE(console.inputLeft());  // the last key is the pause's
 }
 
 TEST_F(OpeningScene, RunLeadsToTheHallwayPromptWithTheStateUntouched) {

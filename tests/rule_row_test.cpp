@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 constexpr RuleRow rows[]{
-    {.at = places<"hall">, .words = words<"door", "gate">, .when = guardAtPost, .run = say<"guarded">},
+    {.at = places<"hall">, .words = words<"door", "gate">, .when = recRoomGuardAtPost, .run = say<"guarded">},
     {.at = places<"hall">, .words = words<"door">,                              .run = say<"open">},
     {.words = words<"hypo">,                                                    .run = say<"anywhere">},
     {.at = places<"hall", "elevator">,                                          .run = say<"every word">},
@@ -31,9 +31,8 @@ class RuleRows : public GameFixture, public ::testing::WithParamInterface<MatchC
 TEST_P(RuleRows, TheFirstRowWhosePlaceWordAndConditionHoldAnswers) {
     const MatchCase& c = GetParam();
     game.state.location = c.where;
-    game.state.objectName = c.word;
     game.state.guard = c.guard;
-    const bool matched = runFirstRule(game, rows);
+    const bool matched = runFirstRule(game, rows, c.word);
     EXPECT_EQ(matched, c.answer != nullptr);
     EXPECT_EQ(screen(), c.answer ? std::vector<std::string>{c.answer} : std::vector<std::string>{});
 }

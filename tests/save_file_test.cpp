@@ -2,6 +2,8 @@
 // range, and damaged files that must load without harm.
 #include "save/save_file.h"
 
+#include "core/story.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -268,6 +270,53 @@ TEST(SaveFile, ReadsAnyNumberOnALineWithoutOverflow) {
             const GameState state = loaded(midGameFileWith(line, number));
             EXPECT_EQ(state.location, "security") << "line " << line + 1 << " must not stop the reading";
         }
+    }
+}
+
+// Saves written by earlier builds, one from each chapter (and one with values no chapter
+// gives): each loads to the story facts of its chapter and saves again byte for byte.
+struct ChapterSave {
+    std::string_view chapter;
+    std::string_view contents;
+    std::vector<bool (*)(const GameState&)> facts;
+};
+
+TEST(SaveFile, KeepsAnOldSaveFromEveryChapterByteForByte) {
+    const std::vector<ChapterSave> saves{
+        {"the lab, alarm sounding",
+         "2613\n-287\n5309\n-4421\n733\n-1187\n2659\n-3540\n984\n6172\n-7877\nnone\nnone\ntirucesy\nnone\nnone\n",
+         {alarmSounding, recRoomGuardAtPost}},
+        {"the lab, guard knocked out",
+         "2508\n-287\n5309\n-4421\n752\n-1187\n3007\n-3571\n947\n6172\n-7877\nnone\nm9m\nlahl\nnone\nnone\n",
+         {isNot<alarmSounding>, recRoomGuardKnockedOut}},
+        {"the first sewer",
+         "2333\n-287\n5342\n-4421\n790\n-1187\n2862\n-3571\n984\n6172\n-7877\nnone\nm9m\nixerewest\nnone\nnone\n",
+         {keypadWorks, blockadeGuardAtPost}},
+        {"the city, sent for rations",
+         "2228\n-287\n5320\n-4404\n771\n-497\n2920\n-3540\n984\n6172\n-7802\nAK\nm9m\nrmubb\nnone\nnone\n",
+         {bumThere, sentForRations, blockadeGuardAtPost}},
+        {"the city, bum gone and guard dead",
+         "2123\n-287\n5309\n-4421\n771\n-773\n2659\n-3571\n947\n6131\n-7832\nAK\nm9m\ndakcolbe\neKy\nsaP-CSPs\n",
+         {isNot<bumThere>, isNot<sentForRations>, isNot<blockadeGuardAtPost>, keyHeld, passHeld}},
+        {"Wasteland, lighter sought",
+         "2613\n-287\n5331\n-4421\n733\n-1187\n2659\n-3571\n984\n6172\n-7877\nnone\nnone\nepoetsawn\nnone\nnohPe\n",
+         {lighterSought, guyStillPatient, isNot<pastWasteland>, phoneHeld}},
+        {"the second sewer, rubble in place",
+         "2613\n-261\n5353\n-4370\n790\n-497\n2833\n-3478\n947\n6172\n-7727\nAK\nungaMm\nelbbursa\nnone\nnohPe\n",
+         {pastWasteland, rubbleInPlace, forgivenAlive, grenadeHeld}},
+        {"the subway, rubble blasted",
+         "2403\n-274\n5342\n-4387\n790\n-911\n2833\n-3478\n947\n6131\n-7772\nAK\nungaMm\nyawbusb\nnone\nnohPe\n",
+         {pastWasteland, rubbleBlasted, isNot<forgivenAlive>}},
+        {"odd flags and a cheat",
+         "7001906\n-287\n5309\n-4421\n733\n-1256\n2659\n-3509\n1206\n6090\n-7892\nAK\nnone\nllahsa\nnoitaRs\neKy\n",
+         {isNot<alarmSounding>, sentForRations, isNot<pastWasteland>, isNot<recRoomGuardAtPost>,
+          isNot<recRoomGuardKnockedOut>, isNot<rubbleInPlace>, isNot<rubbleBlasted>, rationsHeld}},
+    };
+    for (const ChapterSave& save : saves) {
+        const GameState state = loaded(save.contents);
+        for (std::size_t i = 0; i < save.facts.size(); ++i)
+            EXPECT_TRUE(save.facts[i](state)) << save.chapter << ": fact " << i + 1;
+        EXPECT_EQ(writeSave(state), save.contents) << save.chapter;
     }
 }
 

@@ -46,7 +46,6 @@ TEST_F(SaveMenus, SaveMenuShowsItsScreenIgnoresOtherKeysAndSaves) {
     EXPECT_EQ(heading[1].spans.at(0).color, color::heading);
     EXPECT_EQ(heading[3].spans.at(0).color, color::normal);
     EXPECT_EQ(screen(), std::vector<std::string>{"Saved."});
-    EXPECT_EQ(game.state.command, "3");
     EXPECT_EQ(slots.files, (std::map<std::string, std::string>{{"vantrell.s3", writeSave(game.state)}}));
 }
 

@@ -132,13 +132,12 @@ INSTANTIATE_TEST_SUITE_P(AllScenes, SceneScreens, ::testing::Values(
 
 using DreamScene = GameFixture;
 
-TEST_F(DreamScene, AnyFiveKeysCarryItToItsLastPageAndTheLastLandsInCommand) {
+TEST_F(DreamScene, AnyFiveKeysCarryItToItsLastPage) {
     console.pressSpecialKey();
     press("R5 Q");
     press("z");  // the ordinary pause
     EXPECT_EQ(play([&] { dreamScene(game); }), returned);
     EXPECT_FALSE(console.inputLeft());
-    EXPECT_EQ(game.state.command, "Q");
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ struct OutOfKeys {};
 class FakePage final : public Page {
 public:
     void show(std::string_view bytes) override { shown += bytes; }
-    std::string waitForKeys(Wait wait) override {
+    std::string waitForKeys(Wait wait, KeyOffer offer) override {
         waits.push_back(wait);
+        offers.emplace_back(offer.begin(), offer.end());
         shownAtWait.push_back(shown);
         if (chunks.empty()) throw OutOfKeys{};
         std::string chunk = chunks.front();
@@ -49,6 +50,7 @@ public:
     int drops = 0;
     std::string shown;
     std::vector<Wait> waits;
+    std::vector<std::vector<std::string_view>> offers;
     std::vector<std::string> shownAtWait;
 };
 
@@ -122,6 +124,20 @@ TEST_F(WebConsoleTest, DroppingTypeAheadForgetsEveryKeyNotYetRead) {
     EXPECT_EQ(page.drops, 1);
     page.chunks = {"n"};
     EXPECT_EQ(console.readKey(), "n");
+}
+
+// The page shows the keys on offer as buttons; a pause offers none (any key), and so does a line.
+TEST_F(WebConsoleTest, EachWaitTellsThePageWhatItTakes) {
+    constexpr std::string_view runOrStay[] = {"s", "r"};
+    press({"x", "r", " ", "go", key::enter});
+    EXPECT_EQ(console.readKey(runOrStay), "x");
+    EXPECT_EQ(console.readKey(runOrStay), "r");
+    console.pauseAndClear();
+    word();
+    using Offer = std::vector<std::string_view>;
+    EXPECT_EQ(page.offers, (std::vector<Offer>{{"s", "r"}, {"s", "r"}, {}, {}, {}, {}}));
+    EXPECT_EQ(page.waits[2], Page::Wait::key);
+    EXPECT_EQ(page.waits[3], Page::Wait::line);
 }
 
 TEST_F(WebConsoleTest, WhatWasWrittenIsShownBeforeAnyWait) {
@@ -278,7 +294,7 @@ class ScriptPage final : public Page {
 public:
     explicit ScriptPage(std::string script) : script_(std::move(script)) {}
     void show(std::string_view) override {}
-    std::string waitForKeys(Wait wait) override {
+    std::string waitForKeys(Wait wait, KeyOffer) override {
         const auto skipped = [wait](char c) { return wait == Wait::key ? c == '\n' || c == '\r' : isSpace(c); };
         while (at_ < script_.size() && skipped(script_[at_])) ++at_;
         if (at_ == script_.size()) throw OutOfKeys{};

@@ -7,9 +7,11 @@ mergeInto(LibraryManager.library, {
     Module['page'].show(HEAPU8.slice(bytes, bytes + length));
   },
 
-  vantrell_wait_for_keys: function (line, buffer, size) {
+  // `offer` holds the keys a key wait takes, one to a line; none is any key.
+  vantrell_wait_for_keys: function (line, offer, buffer, size) {
+    const offered = UTF8ToString(offer).split('\n').slice(0, -1);
     return Asyncify.handleSleep(function (wakeUp) {
-      Module['page'].takeKeys(line ? 'line' : 'key', size, function (keys) {
+      Module['page'].takeKeys(line ? 'line' : 'key', offered, size, function (keys) {
         // Instead of keys, a request of the saves panel for the game to take (main.cpp).
         if (keys === null) return wakeUp(-1);
         HEAPU8.set(keys, buffer);

@@ -21,7 +21,7 @@
 // event loop while they last (Asyncify), so the page stays alive while the game waits for a key.
 extern "C" {
 void vantrell_show(const char* bytes, std::size_t length);
-int vantrell_wait_for_keys(int line, char* buffer, int size);
+int vantrell_wait_for_keys(int line, const char* offer, char* buffer, int size);
 void vantrell_drop_keys();
 void vantrell_add_to_transcript(const char* bytes, std::size_t length);
 int vantrell_take_request(char* buffer, int size, int* length);
@@ -42,10 +42,13 @@ public:
     explicit BrowserPage(BrowserSaves& saves) : saves_(saves) {}
 
     void show(std::string_view bytes) override { vantrell_show(bytes.data(), bytes.size()); }
-    std::string waitForKeys(Wait wait) override {
+    std::string waitForKeys(Wait wait, KeyOffer offer) override {
+        // The offered keys go to the page one to a line.
+        std::string offered;
+        for (const std::string_view key : offer) (offered += key) += '\n';
         char keys[256];
         for (;;) {
-            const int got = vantrell_wait_for_keys(wait == Wait::line, keys, sizeof keys);
+            const int got = vantrell_wait_for_keys(wait == Wait::line, offered.c_str(), keys, sizeof keys);
             if (got >= 0) return std::string(keys, static_cast<std::size_t>(got));
             takeRequest();
         }

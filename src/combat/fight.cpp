@@ -8,6 +8,7 @@
 #include "combat/fight_round.h"
 #include "combat/fight_texts.h"
 #include "combat/weapons.h"
+#include "core/end_screens.h"
 #include "core/line_text.h"
 
 namespace vantrell {
@@ -66,7 +67,7 @@ std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType d
     return damage;
 }
 
-int fight(Game& game, const std::string& enemyName) {
+void fight(Game& game, const std::string& enemyName) {
     FightRound round{.game = game, .enemyName = {}, .cover = 100};
     // Two fights started within the same second see the same numbers.
     game.random.seed(static_cast<std::uint32_t>(game.clock.nowSeconds()));
@@ -83,7 +84,7 @@ int fight(Game& game, const std::string& enemyName) {
         if (game.state.health <= 0) {
             game.console.dropTypeAhead();
             writeLines(game.console, fightText::killed);
-            return 1;
+            gameOver(game);
         }
         writeStatus(game);
         if (!playerAction(round)) continue;

@@ -7,8 +7,8 @@
 
 namespace vantrell {
 
-// 1 when the player was killed, 0 when the enemy was. Hand the result to checkDeath.
-int fight(Game& game, const std::string& enemyName);
+// Returns when the enemy is killed; the player's death ends the game with its screen.
+void fight(Game& game, const std::string& enemyName);
 void useMedHypo(Game& game);
 
 }  // namespace vantrell

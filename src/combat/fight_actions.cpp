@@ -1,7 +1,10 @@
 // The player's side of a fight: the seven menu keys and what each does.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "combat/fight.h"
+#include "combat/fight_menu.h"
 #include "combat/fight_round.h"
 #include "combat/fight_texts.h"
 #include "core/choice.h"
@@ -158,26 +161,26 @@ bool reload(FightRound& round, Slot slot) {
 
 bool playerAction(FightRound& round) {
     Game& game = round.game;
-    for (;;) {
-        const std::string key = readAnyKey(game);
-        // An empty slot can't be fired: its key is ignored like any other.
-        if (key == "1" && game.state.primaryWeapon == "none") continue;
-        if (key == "2" && game.state.secondaryWeapon == "none") continue;
-        if (key.size() != 1 || key[0] < '1' || key[0] > '7') continue;
+    // An empty slot can't be fired: its key is not on offer, and ignored like any other.
+    std::array<std::string_view, fightKeys.size()> offered;
+    std::size_t count = 0;
+    for (const std::string_view key : fightKeys)
+        if (!(key == "1" && game.state.primaryWeapon == "none") && !(key == "2" && game.state.secondaryWeapon == "none"))
+            offered[count++] = key;
+    const std::string key = readChoice(game, KeyOffer(offered.data(), count));
 
-        game.console.clearScreen();
-        // clang-format off
-        switch (key[0]) {
-            case '1': fire(round, primarySlot(game)); return true;
-            case '2': fire(round, secondarySlot(game)); return true;
-            case '3': return duckAndCover(round);
-            case '4': return useItem(round);
-            case '5': return examineEnemy(round);
-            case '6': return reload(round, primarySlot(game));
-            default: return reload(round, secondarySlot(game));
-        }
-        // clang-format on
+    game.console.clearScreen();
+    // clang-format off
+    switch (key[0]) {
+        case '1': fire(round, primarySlot(game)); return true;
+        case '2': fire(round, secondarySlot(game)); return true;
+        case '3': return duckAndCover(round);
+        case '4': return useItem(round);
+        case '5': return examineEnemy(round);
+        case '6': return reload(round, primarySlot(game));
+        default: return reload(round, secondarySlot(game));
     }
+    // clang-format on
 }
 
 }  // namespace vantrell

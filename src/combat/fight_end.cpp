@@ -35,7 +35,8 @@ void offerWeapon(Game& game) {
         console.writeLine("Swap " + std::string(weaponName(key)) + " for " + withArticle(offered) +
                           "? (y/n)");
 
-    const std::string answer = readAnyKey(game);
+    constexpr std::string_view yesOrNo[] = {"y", "n"};
+    const std::string answer = readAnyKey(game, yesOrNo);
     console.clearScreen();
     if (answer != "y") return;
     key = game.enemy.weapon;
@@ -55,7 +56,7 @@ void dropClips(Game& game, std::int32_t& clips, const char* which) {
 
 }  // namespace
 
-int victory(FightRound& round) {
+void victory(FightRound& round) {
     Game& game = round.game;
     const EnemyStats& enemy = game.enemy;
     GameState& s = game.state;
@@ -79,7 +80,6 @@ int victory(FightRound& round) {
         ++s.grenades;
     }
     game.console.pauseAndClear();
-    return 0;
 }
 
 }  // namespace vantrell

@@ -1,6 +1,9 @@
 // The seven actions of a fight as its menu lists them, every turn and on the help page.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/passage.h"
 
 namespace vantrell {
@@ -12,5 +15,8 @@ inline constexpr Passage fightMenu({
     "4. Item",
     "5. Examine",
 }, Layout::asWritten);
+
+// The menu's keys, in the order of its actions.
+inline constexpr std::array<std::string_view, 7> fightKeys = {"1", "2", "3", "4", "5", "6", "7"};
 
 }  // namespace vantrell

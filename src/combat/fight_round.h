@@ -18,8 +18,8 @@ struct FightRound {
 // Reads keys until one of the menu's acts; true when that action took a turn.
 bool playerAction(FightRound& round);
 
-// The victory screen with its offer and loot; returns the fight's result, 0.
-int victory(FightRound& round);
+// The victory screen with its offer and loot.
+void victory(FightRound& round);
 
 // Armour above 0 lets a fifth of an absorbable hit through, and wears down 5 points doing so.
 std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType);

@@ -4,16 +4,19 @@
 
 namespace vantrell {
 
-std::string readChoice(Game& game, std::initializer_list<std::string_view> keys) {
+std::string readChoice(Game& game, KeyOffer keys) {
     for (;;) {
-        game.state.command = game.console.readKey();
-        if (std::find(keys.begin(), keys.end(), game.state.command) != keys.end()) return game.state.command;
+        std::string key = game.console.readKey(keys);
+        if (std::ranges::find(keys, key) != keys.end()) return key;
     }
 }
 
-std::string readAnyKey(Game& game) {
-    game.state.command = game.console.readKey();
-    return game.state.command;
+std::string readChoice(Game& game, std::initializer_list<std::string_view> keys) {
+    return readChoice(game, KeyOffer(keys.begin(), keys.size()));
+}
+
+std::string readAnyKey(Game& game, KeyOffer asked) {
+    return game.console.readKey(asked);
 }
 
 }  // namespace vantrell

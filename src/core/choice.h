@@ -9,10 +9,12 @@
 
 namespace vantrell {
 
-// Reads keys until one of `keys` is pressed; every key read lands in state.command.
+// Reads keys until one of `keys` is pressed, and returns it.
+std::string readChoice(Game& game, KeyOffer keys);
 std::string readChoice(Game& game, std::initializer_list<std::string_view> keys);
 
-// One key of any kind, stored in state.command like a choice.
-std::string readAnyKey(Game& game);
+// One key of any kind. `asked` are the keys the screen asks for, though any other answers
+// too.
+std::string readAnyKey(Game& game, KeyOffer asked = anyKey);
 
 }  // namespace vantrell

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ inline constexpr Attribute brightCyan = 0x0B;
 // What pauseAndClear shows before it waits.
 inline constexpr std::string_view pausePrompt = "Press any key to continue . . .";
 
+// The keys a key wait takes, in the order its screen lists them, for a screen that can show
+// them as buttons. An empty offer is any key.
+using KeyOffer = std::span<const std::string_view>;
+inline constexpr KeyOffer anyKey{};
+
 // A screen's size in character cells.
 struct ScreenSize {
     int columns = 0;
@@ -47,8 +53,9 @@ public:
     // One whitespace-delimited word; the rest of the typed line waits for the next call.
     virtual void readWord(std::string& target) = 0;
     // One key press, never touching the word buffer. A key that sends no single
-    // character (arrows, function keys) comes back as an empty string.
-    virtual std::string readKey() = 0;
+    // character (arrows, function keys) comes back as an empty string. The caller still
+    // checks the key against `offer`; a console may show the offer, or ignore it.
+    virtual std::string readKey(KeyOffer offer = anyKey) = 0;
     // Forgets the key presses made ahead of the game, so that a screen worth reading is not
     // skipped by keys meant for the one before. Only a terminal forgets: a file or pipe is a
     // script, and every byte of it counts.

@@ -1,4 +1,4 @@
-// The two screens that end a game, and the check that follows every fight.
+// The two screens that end a game.
 #pragma once
 
 #include "core/game.h"
@@ -19,11 +19,6 @@ void showGameOver(Game& game);
 [[noreturn, gnu::always_inline]] inline void gameOver(Game& game) {
     showGameOver(game);
     endGame();
-}
-
-// A fight's result: 1 means the player was killed.
-inline void checkDeath(Game& game, int fightResult) {
-    if (fightResult == 1) gameOver(game);
 }
 
 }  // namespace vantrell

@@ -10,9 +10,6 @@ void newGame(GameState& state) {
     GameState fresh;
     fresh.primaryWeaponName = std::move(state.primaryWeaponName);
     fresh.secondaryWeaponName = std::move(state.secondaryWeaponName);
-    fresh.command = std::move(state.command);
-    fresh.objectName = std::move(state.objectName);
-    fresh.scratchText = std::move(state.scratchText);
     state = std::move(fresh);
 }
 

@@ -28,11 +28,6 @@ struct GameState {
     // Derived by the weapon table; neither saved nor reset.
     std::string primaryWeaponName;
     std::string secondaryWeaponName;
-
-    // Input and scratch; neither saved nor reset.
-    std::string command;
-    std::string objectName;
-    std::string scratchText;
 };
 
 // Resets the play fields only.

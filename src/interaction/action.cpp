@@ -7,8 +7,7 @@
 namespace vantrell {
 
 void action(Game& game) {
-    readObjectName(game);
-    if (!runFirstRule(game, actionRules())) cannotInteract(game);
+    if (!runFirstRule(game, actionRules(), readObjectName(game))) cannotInteract(game);
 }
 
 void cannotInteract(Game& game) { say<"You can not interact with that.">(game); }

@@ -27,8 +27,6 @@ constexpr Names wasteland =
     places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod", "wastemil", "wasteshop", "wastecapa",
            "wastecapb", "wasteopen">;
 
-void fightStep(Game& game, const std::string& enemyName) { checkDeath(game, fight(game, enemyName)); }
-
 void callHelen(Game& game) {
     Console& console = game.console;
     writeLines(console, text::callHelen);
@@ -38,7 +36,7 @@ void callHelen(Game& game) {
         writeLines(console, text::inTheSewer);
     } else if (alarmSounding(game.state)) {
         writeLines(console, text::alarmOffLine);
-        game.state.alarm = 0;
+        silenceAlarm(game.state);
         writeLines(console, text::alarmSilenced);
     } else {
         writeLines(console, text::noAlarm);
@@ -51,9 +49,10 @@ void useKey(Game& game) {
     Console& console = game.console;
     GameState& state = game.state;
     console.writeText("Use Key With What: ");
-    console.readWord(state.objectName);
+    std::string with;
+    console.readWord(with);
     console.clearScreen();
-    if (state.objectName != "door" && state.objectName != "padlock") {
+    if (with != "door" && with != "padlock") {
         writeLines(console, text::keyFitsNothing);
     } else if (state.location == "endofroad") {
         sageScene(game);
@@ -65,8 +64,7 @@ void useKey(Game& game) {
         state.secondaryClips = 0;
         state.secondaryAmmo = 0;
         state.primaryAmmo = 0;
-        state.civ = 0;
-        state.alarm = 0;
+        enterWasteland(state);
         state.item1 = "none";
         state.item2 = "none";
         moveTo(game, "wasteintroa");
@@ -86,17 +84,17 @@ void openLabDoor(Game& game) {
 void disableAlarm(Game& game) {
     writeLines(game.console, text::alarmDisabled);
     writeLines(game.console, text::standDown);
-    game.state.alarm = 0;
+    silenceAlarm(game.state);
 }
 
-void knockOutGuard(Game& game) {
+void punchRecRoomGuard(Game& game) {
     writeLines(game.console, text::knockOutGuard);
     game.console.writeLine();
     writeGain(game.console, "You gain a 9mm Pistol.");
     game.state.secondaryWeapon = "9mm";
     game.state.secondaryClips = 1;
     refreshWeaponStats(game);
-    game.state.guard = 0;
+    knockOutRecRoomGuard(game.state);
 }
 
 void descendLadder(Game& game) {
@@ -116,9 +114,10 @@ void tryHatchCode(Game& game) {
     Console& console = game.console;
     writeLines(console, text::hatchWithKeypad);
     console.writeText("Password: ");
-    console.readWord(game.state.objectName);
+    std::string code;
+    console.readWord(code);
     console.clearScreen();
-    if (game.state.objectName == "869") {
+    if (code == "869") {
         writeLines(console, text::hatchOpens);
         console.pauseAndClear();
         moveTo(game, "surfacea");
@@ -148,8 +147,8 @@ void takeVest(Game& game) {
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
-    game.state.guard = 0;
+    fight(game, "PSC Officer");
+    killBlockadeGuard(game.state);
     // The rations are for the bum; once he has given up his key they stay on the guard.
     if (game.state.item1 != "Key") {
         writeGain(game.console, "You gain Rations.");
@@ -170,7 +169,7 @@ void kickOrShoot(Game& game) {
     console.writeLine();
     writeGain(console, "You gain a Key.");
     game.state.item1 = "Key";
-    game.state.civ = 0;
+    bumLeaves(game.state);
 }
 
 void joinQueue(Game& game) {
@@ -186,10 +185,10 @@ void joinQueue(Game& game) {
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
     console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
     writeGain(console, "You gain a PSC Pass.");
@@ -206,7 +205,7 @@ void takePersonsPass(Game& game) {
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
 }
@@ -214,7 +213,7 @@ void fightCheckpointOfficer(Game& game) {
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
     game.console.pauseAndClear();
-    fightStep(game, "PSC Officer");
+    fight(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
     game.console.clearScreen();
@@ -237,12 +236,12 @@ void robLighter(Game& game) {
     writeGain(game.console, "You gain a Lighter.");
     game.console.writeLine();
     game.state.item1 = "Lighter";
-    game.state.civ = 0;
+    endLighterSearch(game.state);
 }
 
 void warnedByGuy(Game& game) {
     writeLines(game.console, text::guyWarns);
-    game.state.guard = 0;
+    guyLosesPatience(game.state);
 }
 
 // He turns off more than his computer: the program ends, and nothing is saved.
@@ -254,13 +253,13 @@ void guyPullsThePlug(Game& game) {
 
 void throwGrenade(Game& game) {
     writeLines(game.console, text::blastRubble);
-    game.state.civ = 0;
+    clearRubble(game.state);
     game.state.grenades -= 1;
 }
 
 void digThroughRubble(Game& game) {
     writeLines(game.console, text::digThroughRubble);
-    game.state.civ = 0;
+    clearRubble(game.state);
 }
 
 // The switch drops the player back into the first sewer; the view replaces the description.
@@ -286,7 +285,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
     // 6. The recreation room: every word. Once knocked out, the guard is gone from it.
-    {.at = places<"recroom">, .words = words<"guard">,   .when = guardAtPost, .run = knockOutGuard},
+    {.at = places<"recroom">, .words = words<"guard">,   .when = recRoomGuardAtPost, .run = punchRecRoomGuard},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
     // 7. The elevator.
@@ -311,7 +310,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
      .run = say<"You step into the booth, but the phone doesn't function.">},
     // 14. The blockade's guard, while he is there.
-    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = fightBlockadeGuard},
+    {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = fightBlockadeGuard},
     {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
     // 15. The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},

@@ -5,7 +5,7 @@
 #include "interaction/action_texts.h"
 #include "interaction/scenes.h"
 #include "core/choice.h"
-#include "core/end_screens.h"
+#include "core/story.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -33,14 +33,14 @@ void elevatorSequence(Game& game) {
         console.clearScreen();
         writeLines(console, text::runPastDeskGuard);
         console.pauseAndClear();
-        checkDeath(game, fight(game, "guard"));
+        fight(game, "guard");
     }
 
     console.clearScreen();
     writeLines(console, text::outside);
     console.pauseAndClear();
-    checkDeath(game, fight(game, "guard"));
-    checkDeath(game, fight(game, "guard"));
+    fight(game, "guard");
+    fight(game, "guard");
 
     escapeScene(game);
     captureScene(game);
@@ -49,8 +49,7 @@ void elevatorSequence(Game& game) {
     state.medHypos += 2;
     state.secondaryClips += 1;
     moveTo(game, "subwaya");
-    // From here on the flag stands for the blockade's guard.
-    state.guard = 1;
+    postBlockadeGuard(state);
 }
 
 }  // namespace vantrell

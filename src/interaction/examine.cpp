@@ -7,8 +7,7 @@
 namespace vantrell {
 
 void examine(Game& game) {
-    readObjectName(game);
-    if (!runFirstRule(game, examineRules())) nothingImportant(game);
+    if (!runFirstRule(game, examineRules(), readObjectName(game))) nothingImportant(game);
 }
 
 void nothingImportant(Game& game) { say<"Nothing important.">(game); }

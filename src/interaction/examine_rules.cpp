@@ -49,7 +49,7 @@ constexpr RuleRow table[]{
     {.at = places<"recroom">, .words = words<"tv", "TV">,
      .run = say<"It is a plasma TV, and the current channel is the Gameshow Network.">},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"It is a standard weight set.">},
-    {.at = places<"recroom">, .words = words<"guard">, .when = guardAtPost,
+    {.at = places<"recroom">, .words = words<"guard">, .when = recRoomGuardAtPost,
      .run = say<"The guard is fully focused on the TV. You notice he has a gun.">},
     {.at = places<"elevator">, .words = words<"controls">,
      .run = say<"There are several buttons, but only two are for different floors.">},
@@ -81,7 +81,7 @@ constexpr RuleRow table[]{
     {.at = places<"telephonea", "telephoneb">, .words = words<"booth">, .run = say<
         "The glass of the booth is broken, and the phone hangs off its hook.",
         "The receiver is dead: there is no dial tone.">},
-    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = say<
+    {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = say<
         "The guard wears a PSC uniform with a Kevlar vest over it. He carries an",
         "assault rifle and keeps it ready.">},
     {.at = places<"blockade">, .words = words<"graffiti">,

@@ -2,10 +2,12 @@
 
 namespace vantrell {
 
-void readObjectName(Game& game) {
+std::string readObjectName(Game& game) {
     game.console.writeText("Object: ");
-    game.console.readWord(game.state.objectName);
+    std::string word;
+    game.console.readWord(word);
     game.console.clearScreen();
+    return word;
 }
 
 }  // namespace vantrell

@@ -1,11 +1,13 @@
 // "Object: ", shared by examine and action.
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 
 namespace vantrell {
 
-// Writes the prompt, reads one word into state.objectName, clears the screen.
-void readObjectName(Game& game);
+// Writes the prompt, reads one word and clears the screen; returns the word.
+std::string readObjectName(Game& game);
 
 }  // namespace vantrell

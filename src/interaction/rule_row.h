@@ -38,15 +38,15 @@ constexpr bool covers(Names names, std::string_view name) {
     return names.empty() || std::ranges::find(names, name) != names.end();
 }
 
-inline bool ruleMatches(const RuleRow& rule, const GameState& state) {
-    return covers(rule.at, state.location) && covers(rule.words, state.objectName) &&
+inline bool ruleMatches(const RuleRow& rule, const GameState& state, std::string_view word) {
+    return covers(rule.at, state.location) && covers(rule.words, word) &&
            (rule.when == nullptr || rule.when(state));
 }
 
-// Runs the first matching rule; false when none matched.
-inline bool runFirstRule(Game& game, std::span<const RuleRow> rules) {
+// Runs the first rule matching the typed word; false when none matched.
+inline bool runFirstRule(Game& game, std::span<const RuleRow> rules, std::string_view word) {
     for (const RuleRow& rule : rules) {
-        if (ruleMatches(rule, game.state)) {
+        if (ruleMatches(rule, game.state, word)) {
             rule.run(game);
             return true;
         }

@@ -6,9 +6,10 @@ namespace vantrell {
 
 void talk(Game& game) {
     game.console.writeText("Individual: ");
-    game.console.readWord(game.state.objectName);
+    std::string individual;
+    game.console.readWord(individual);
     game.console.clearScreen();
-    if (!runFirstRule(game, talkRules())) cannotTalk(game);
+    if (!runFirstRule(game, talkRules(), individual)) cannotTalk(game);
 }
 
 void cannotTalk(Game& game) { say<"You can not talk to that.">(game); }

@@ -41,7 +41,7 @@ void askForRations(Game& game) {
     } else {
         writeLines(console, text::poisonedRations);
     }
-    game.state.alarm = 0;
+    endRationsErrand(game.state);
 }
 
 void giveRations(Game& game) {
@@ -52,13 +52,13 @@ void giveRations(Game& game) {
     console.writeLine();
     game.state.item1 = "Key";
     writeLines(console, text::bumWandersOff);
-    game.state.civ = 0;
+    bumLeaves(game.state);
 }
 
 // The bum's hunger is what sends the player to the blockade for food.
 void bumIsHungry(Game& game) {
     writeLines(game.console, text::bumIsHungry);
-    game.state.alarm = 1;
+    sendForRations(game.state);
 }
 
 // The lighter's owner is Porter; his thanks carries the story out of Wasteland, and his
@@ -74,15 +74,13 @@ void returnLighter(Game& game) {
     state.primaryClips = 3;
     state.secondaryClips = 3;
     state.armor = 50;
-    state.alarm = 3;
-    // The rubble in the second sewer stands until a grenade opens it.
-    state.civ = 1;
+    leaveWasteland(state);
     moveTo(game, "sewer2a");
 }
 
 void lookForLighter(Game& game) {
     writeLines(game.console, text::lostLighter);
-    game.state.civ = 1;
+    seekLighter(game.state);
 }
 
 void meetHelen(Game& game) {
@@ -120,17 +118,17 @@ void bargainForLighter(Game& game) {
     console.writeLine();
     state.item1 = "Lighter";
     state.medHypos -= 1;
-    state.civ = 0;
+    endLighterSearch(state);
 }
 
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
     // 1. The recreation room's guard, while at his post: a fatal word.
-    {.at = places<"recroom">, .words = words<"guard">, .when = guardAtPost, .run = gassedInACell},
+    {.at = places<"recroom">, .words = words<"guard">, .when = recRoomGuardAtPost, .run = gassedInACell},
     // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
-    {.at = places<"blockade">, .words = words<"guard">, .when = allOf<guardAtPost, isNot<sentForRations>>,
+    {.at = places<"blockade">, .words = words<"guard">, .when = allOf<blockadeGuardAtPost, isNot<sentForRations>>,
      .run = tell<text::noEntry>},
-    {.at = places<"blockade">, .words = words<"guard">, .when = guardAtPost, .run = askForRations},
+    {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = askForRations},
     // 3. The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = allOf<bumThere, rationsHeld>,
      .run = giveRations},

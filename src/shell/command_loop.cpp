@@ -1,6 +1,7 @@
 #include "shell/command_loop.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "interaction/action.h"
@@ -12,6 +13,7 @@
 #include "shell/inventory.h"
 #include "core/end_screens.h"
 #include "core/key_index.h"
+#include "core/passage.h"
 #include "shell/screens.h"
 #include "world/locations.h"
 #include "world/movement.h"
@@ -28,9 +30,10 @@ struct CommandRow {
     void (*run)(Game&, DebugMode&);
 };
 
+template <LineLiteral direction>
 void clearAndMove(Game& game, DebugMode&) {
     game.console.clearScreen();
-    move(game);
+    move(game, direction.view());
 }
 
 void invalidCommand(Game& game, DebugMode&) {
@@ -58,10 +61,10 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, DebugMode&) { healthCheat(g); }},
     {"mel",                   When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
     {"dpteyy",                When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
-    {"right",                 When::always,   clearAndMove},
-    {"left",                  When::always,   clearAndMove},
-    {"forward",               When::always,   clearAndMove},
-    {"back",                  When::always,   clearAndMove},
+    {"right",                 When::always,   clearAndMove<"right">},
+    {"left",                  When::always,   clearAndMove<"left">},
+    {"forward",               When::always,   clearAndMove<"forward">},
+    {"back",                  When::always,   clearAndMove<"back">},
 }};
 // clang-format on
 
@@ -76,8 +79,8 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-void dispatch(Game& game, DebugMode& debug) {
-    const auto at = rowOfWord.find(game.state.command);
+void dispatch(Game& game, DebugMode& debug, std::string_view command) {
+    const auto at = rowOfWord.find(command);
     if (at && holds(commandTable[*at].when, debug))
         commandTable[*at].run(game, debug);
     else
@@ -95,11 +98,12 @@ void startCommands(Game& game, bool loadFirst) {
 
 void readCommands(Game& game) {
     DebugMode debug;
+    std::string command;
     for (;;) {
         game.watcher.promptReached(game.state);
         game.console.writeText("Command: ");
-        game.console.readWord(game.state.command);
-        dispatch(game, debug);
+        game.console.readWord(command);
+        dispatch(game, debug, command);
     }
 }
 

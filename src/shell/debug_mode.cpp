@@ -5,9 +5,9 @@
 
 #include "combat/fight.h"
 #include "core/choice.h"
-#include "core/game_end.h"
 #include "core/end_screens.h"
 #include "core/passage.h"
+#include "core/story.h"
 
 namespace vantrell {
 
@@ -46,14 +46,13 @@ void flagSettingsMenu(Game& game) {
     const std::string flag = readAnyKey(game);
     writeLines(console, valueMenu);
     if (flag == "3") writeLines(console, noAlarmValue);
-    state.scratchText = console.readKey();
-    const std::string& value = state.scratchText;
+    const std::string value = console.readKey();
     if (flag == "1") {
-        state.civ = value == "1" ? 1 : 0;
+        setStoredFlag(state, StoryFlag::civ, value == "1" ? 1 : 0);
     } else if (flag == "2") {
-        state.guard = value == "1" ? 1 : 0;
+        setStoredFlag(state, StoryFlag::guard, value == "1" ? 1 : 0);
     } else if (flag == "3") {
-        state.alarm = value == "1" ? 1 : value == "3" ? 3 : 0;
+        setStoredFlag(state, StoryFlag::alarm, value == "1" ? 1 : value == "3" ? 3 : 0);
     }
 }
 
@@ -61,18 +60,17 @@ void showPlaceAndFlags(Game& game) {
     Console& console = game.console;
     const GameState& state = game.state;
     console.writeLine("Place: " + state.location);
-    console.writeLine("Civ: " + std::to_string(state.civ));
-    console.writeLine("Guard: " + std::to_string(state.guard));
-    console.writeLine("Alarm: " + std::to_string(state.alarm));
+    console.writeLine("Civ: " + std::to_string(storedFlag(state, StoryFlag::civ)));
+    console.writeLine("Guard: " + std::to_string(storedFlag(state, StoryFlag::guard)));
+    console.writeLine("Alarm: " + std::to_string(storedFlag(state, StoryFlag::alarm)));
 }
 
 void debugFight(Game& game) {
     game.console.clearScreen();
     game.console.writeText("Enemy: ");
-    game.console.readWord(game.state.command);
-    // A copy: the fight stores every key pressed in it into command.
-    const std::string enemyName = game.state.command;
-    checkDeath(game, fight(game, enemyName));
+    std::string enemyName;
+    game.console.readWord(enemyName);
+    fight(game, enemyName);
 }
 
 void healthCheat(Game& game) {
@@ -84,8 +82,7 @@ void healthCheat(Game& game) {
 void niceTry(Game& game) {
     writeLines(game.console, niceTryLine);
     game.console.pauseAndClear();
-    checkDeath(game, 1);
-    endGame();  // not reached: a result of 1 is a death, and checkDeath ends the game
+    gameOver(game);
 }
 
 }  // namespace vantrell

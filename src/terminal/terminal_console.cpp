@@ -169,7 +169,8 @@ void TerminalConsole::dropRestOfWord() {
     }
 }
 
-std::string TerminalConsole::readKey() {
+// A terminal shows the offer as the screen's text has it.
+std::string TerminalConsole::readKey(KeyOffer) {
     return modes_.active() ? readTerminalKey() : readStreamKey();
 }
 

@@ -44,7 +44,7 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
 

@@ -70,9 +70,9 @@ void WebConsole::readWord(std::string& target) {
     record("\n");
 }
 
-std::string WebConsole::readKey() {
+std::string WebConsole::readKey(KeyOffer offer) {
     flush();
-    return nextPress(Page::Wait::key).key;
+    return nextPress(Page::Wait::key, offer).key;
 }
 
 void WebConsole::dropTypeAhead() {
@@ -94,8 +94,8 @@ void WebConsole::put(std::string_view bytes) { pending_ += bytes; }
 
 // A key press never runs into the next one: the page hands them over one at a time, and a
 // paste is split here as the terminal back end splits what it reads.
-WebConsole::Press WebConsole::nextPress(Page::Wait wait) {
-    while (keys_.empty()) keys_ = page_.waitForKeys(wait);
+WebConsole::Press WebConsole::nextPress(Page::Wait wait, KeyOffer offer) {
+    while (keys_.empty()) keys_ = page_.waitForKeys(wait, offer);
     const KeyScan scan = scanKey(keys_, true);
     Press press{keys_.substr(0, scan.length), scan.key};
     keys_.erase(0, scan.length);

@@ -21,8 +21,9 @@ public:
     // Bytes of text and escape sequences for the terminal.
     virtual void show(std::string_view bytes) = 0;
     // Blocks until the player types, and gives what one key press (or one paste) sent.
-    // `wait` tells whether a single key or a line is being waited for.
-    virtual std::string waitForKeys(Wait wait) = 0;
+    // `wait` tells whether a single key or a line is being waited for, and `offer` which keys
+    // a key wait takes, for buttons to press instead.
+    virtual std::string waitForKeys(Wait wait, KeyOffer offer) = 0;
     // Forgets the key presses typed and not yet handed over.
     virtual void dropWaitingKeys() = 0;
     // More of the game as played, in a terminal transcript's plain form, for the player to
@@ -48,7 +49,7 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     // The page is a terminal the player types into: what he typed ahead is dropped.
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override { return ScreenSize{int{columns}, int{rows}}; }
@@ -64,7 +65,7 @@ private:
 
     void put(std::string_view bytes);
     void record(std::string_view plain) { recorded_ += plain; }
-    Press nextPress(Page::Wait wait);
+    Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
     void readEditedLine();
 
     Page& page_;

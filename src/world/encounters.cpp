@@ -2,7 +2,6 @@
 #include "world/encounters.h"
 
 #include "combat/fight.h"
-#include "core/end_screens.h"
 #include "core/passage.h"
 
 namespace vantrell {
@@ -11,7 +10,7 @@ namespace {
 
 constexpr Passage ratRunsOut({"A mutant rat runs out of the shadows."}, Layout::asWritten);
 
-void fightRat(Game& game) { checkDeath(game, fight(game, "mutant rat")); }
+void fightRat(Game& game) { fight(game, "mutant rat"); }
 
 }  // namespace
 

@@ -523,7 +523,7 @@ constexpr Passage sickPersonVomits({
 // The guard in the rec room shoots on sight while the alarm is still sounding.
 void recroomPart(Game& game) {
     Console& console = game.console;
-    if (!guardAtPost(game.state)) {
+    if (!recRoomGuardAtPost(game.state)) {
         writeLines(console, recroomEmpty);
         return;
     }
@@ -543,7 +543,7 @@ void bumPart(Game& game) {
 }
 
 void blockadeGuardPart(Game& game) {
-    if (guardAtPost(game.state))
+    if (blockadeGuardAtPost(game.state))
         writeLines(game.console, blockadeGuardPatrols);
     else
         game.console.writeLine();

@@ -28,8 +28,8 @@ void enter(Game& game, std::string_view key, Event event) {
 }  // namespace
 
 // Open cells and keys without a row answer like any other closed direction.
-void move(Game& game) {
-    const Cell* cell = findCell(game.state.location, game.state.command);
+void move(Game& game, std::string_view direction) {
+    const Cell* cell = findCell(game.state.location, direction);
     if (cell == nullptr) {
         cannotMove(game);
         return;

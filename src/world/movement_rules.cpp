@@ -49,8 +49,8 @@ constexpr Passage grateInTheWay({"   The way is blocked by a large grate you can
 
 // Only a knocked-out guard lets the player through; any odd flag value just bars the door.
 Destination recRoomDoor(Game& game) {
-    if (guardKnockedOut(game.state)) return "hall";
-    if (guardAtPost(game.state)) {
+    if (recRoomGuardKnockedOut(game.state)) return "hall";
+    if (recRoomGuardAtPost(game.state)) {
         writeLines(game.console, recRoomShooting);
         gameOver(game);
     }
@@ -96,7 +96,7 @@ Destination subwayReturn(Game& game) {
 }
 
 Destination blockadeSides(Game& game) {
-    writeLines(game.console, guardAtPost(game.state) ? Lines(noEntry) : Lines(noWayAround));
+    writeLines(game.console, blockadeGuardAtPost(game.state) ? Lines(noEntry) : Lines(noWayAround));
     return stay;
 }
 

@@ -38,7 +38,7 @@ public:
     void writeLine(std::string_view text) override { screen_.writeLine(text); }
     void readWord(std::string& target) override { screen_.readWord(target); }
     void dropTypeAhead() override { screen_.dropTypeAhead(); }
-    std::string readKey() override { return screen_.readKey(); }
+    std::string readKey(KeyOffer offer = anyKey) override { return screen_.readKey(offer); }
 
 protected:
     ScriptedConsole& screen_;
@@ -56,7 +56,7 @@ class Autopilot final : public PromptLog {
 public:
     using PromptLog::PromptLog;
 
-    std::string readKey() override {
+    std::string readKey(KeyOffer offer = anyKey) override {
         const auto& lines = screen_.screen().lines;
         const std::string last = lines.empty() ? "" : lines.back().text();
         // A fight that goes on this long is stuck; let the script run dry instead.
@@ -69,7 +69,7 @@ public:
             if (last == "3. None") return "1";
             if (last.ends_with("? (y/n)")) return "n";
         }
-        return screen_.readKey();
+        return screen_.readKey(offer);
     }
 
 private:

@@ -109,7 +109,8 @@ void ScriptedConsole::readWord(std::string& target) {
     }
 }
 
-std::string ScriptedConsole::readKey() {
+std::string ScriptedConsole::readKey(KeyOffer offer) {
+    offers_.emplace_back(offer.begin(), offer.end());
     if (piped_) {
         while (streamPos_ < stream_.size() && (stream_[streamPos_] == '\n' || stream_[streamPos_] == '\r'))
             ++streamPos_;

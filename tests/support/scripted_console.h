@@ -48,6 +48,8 @@ public:
     // All output as plain text, a form feed for each clear.
     std::string transcript() const;
     Attribute color() const { return color_; }
+    // The keys offered at each key wait so far; empty for any key.
+    const std::vector<std::vector<std::string>>& offers() const { return offers_; }
     int clears() const { return static_cast<int>(screens_.size()) - 1; }
     void forget();  // drop recorded output, keep the current colour
     // Measured as a terminal of that size; unmeasured, as a pipe, until set.
@@ -60,7 +62,7 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
-    std::string readKey() override;
+    std::string readKey(KeyOffer offer = anyKey) override;
     // Keeps every queued key, as piped play does, and records the drop instead.
     void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
     std::optional<ScreenSize> screenSize() const override { return size_; }
@@ -77,6 +79,7 @@ private:
     std::vector<Screen> screens_{Screen{}};
     Attribute color_ = 0x07;
     std::optional<ScreenSize> size_;
+    std::vector<std::vector<std::string>> offers_;
 };
 
 }  // namespace vantrell

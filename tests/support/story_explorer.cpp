@@ -84,7 +84,7 @@ public:
         if (word_ == step_.words.size()) throw NeedWord{};
         target = step_.words[word_++];
     }
-    std::string readKey() override {
+    std::string readKey(KeyOffer = anyKey) override {
         const std::string prompt = current_.empty() ? last_ : current_;
         if (prompt == "5. Examine") return fightKey();
         if (prompt == "3. None") return state_->grenades > 0 ? "2" : "3";
@@ -205,7 +205,7 @@ public:
     void writeText(std::string_view written) override { text += written; }
     void writeLine(std::string_view written) override { (text += written) += '\n'; }
     void readWord(std::string&) override { throw Stuck{"an examine reply asks for a word"}; }
-    std::string readKey() override { throw Stuck{"an examine reply asks for a key"}; }
+    std::string readKey(KeyOffer = anyKey) override { throw Stuck{"an examine reply asks for a key"}; }
 };
 
 std::span<const RuleRow> rulesOf(std::string_view verb) {
