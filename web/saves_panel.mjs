@@ -8,12 +8,16 @@ const resumeKey = 'vantrell.resume';
 const transcriptName = 'vantrell-transcript.txt';
 
 const style = `
-  #saves table { border-collapse: collapse; margin: 0.3em 0; }
-  #saves td { padding: 0.2em 0.6em 0.2em 0; vertical-align: baseline; }
+  #saves table { border-collapse: collapse; margin: 0.3em 0; width: 100%; }
+  #saves td { padding: 0.25em 0.5em 0.25em 0; vertical-align: top; }
+  #saves .state { font-size: 0.85em; color: #999; white-space: nowrap; }
+  #saves td:last-child { white-space: nowrap; }
   #saves button { font: inherit; font-size: 0.9em; padding: 0.1em 0.6em; }
-  #saves .held { color: #fff; }
+  #saves .state.held { color: #fff; }
+  #saves td:last-child { text-align: right; }
   #saves .note { color: #e0c060; }
-  #saves .resume button { font-size: 1em; font-weight: bold; padding: 0.25em 1em; }
+  .resume { margin: 0 0 1em; padding: 0.6em 0.8em; border: 1px solid #5555ff; }
+  .resume button { font-size: 1em; font-weight: bold; padding: 0.25em 1em; }
 `;
 
 function element(tag, properties = {}, ...children) {
@@ -47,14 +51,14 @@ export function attachSaves(page, container) {
   const resumeLine = element('p', { className: 'resume', hidden: true }, resumeButton,
     ' the game this page was left in, at its last command.');
   const rows = slotNames.map((name, i) => {
-    const state = element('td', { textContent: '…' });
+    const state = element('div', { className: 'state', textContent: '…' });
     const exportButton = element('button', { type: 'button', textContent: 'Export', disabled: true });
     exportButton.dataset.export = i + 1;
     const importButton = element('button', { type: 'button', textContent: 'Import' });
     importButton.dataset.import = i + 1;
     const chooser = element('input', { type: 'file', hidden: true });
     chooser.dataset.slot = i + 1;
-    const row = element('tr', {}, element('td', { textContent: `Slot ${i + 1}` }), state,
+    const row = element('tr', {}, element('td', {}, `Slot ${i + 1}`, state),
       element('td', {}, exportButton, ' ', importButton, chooser));
     exportButton.onclick = () => exportSlot(i);
     importButton.onclick = () => chooser.click();
@@ -70,8 +74,10 @@ export function attachSaves(page, container) {
     textContent: 'This browser has not promised to keep its saves: it may clear them when it ' +
       'needs room, or when this window closes. Export the slots you want to keep.' });
   const transcriptButton = element('button', { id: 'transcript', type: 'button', textContent: 'Download transcript' });
+  // At the top, beside the main menu it goes on from.
+  container.prepend(resumeLine);
   container.append(element('section', { id: 'saves' },
-    element('h2', { textContent: 'Saved games' }), resumeLine,
+    element('h2', { textContent: 'Saved games' }),
     element('table', {}, element('tbody', {}, ...rows.map(r => r.row))), message, lasting,
     element('p', {}, transcriptButton, ' the text of this session, as a terminal would keep it.')));
 
@@ -90,12 +96,12 @@ export function attachSaves(page, container) {
       rows.forEach(({ state, exportButton }, i) => {
         const slot = slots?.[i];
         exportButton.disabled = slot?.state !== 'saved';
-        state.className = slot?.state === 'saved' ? 'held' : '';
+        state.className = slot?.state === 'saved' ? 'state held' : 'state';
         if (!slot) state.textContent = 'not kept by this browser';
         else if (slot.state === 'empty') state.textContent = 'empty';
         else if (slot.state === 'unreadable') state.textContent = 'damaged';
         else state.textContent = slot.savedAt
-          ? `saved ${slot.savedAt.toLocaleString(undefined, { dateStyle: 'medium', timeStyle: 'short' })}`
+          ? `saved ${slot.savedAt.toLocaleString(undefined, { day: 'numeric', month: 'short', hour: '2-digit', minute: '2-digit' })}`
           : 'saved';
       });
     });
