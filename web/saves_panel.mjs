@@ -45,7 +45,8 @@ function stored(work) {
 }
 
 // Builds the panel at the end of `container` and gives the page its saves: `page.saves`.
-export function attachSaves(page, container) {
+// `focusGame` gives the keyboard back to the game after a button of the panel took it.
+export function attachSaves(page, container, focusGame) {
   document.head.append(element('style', { textContent: style }));
   const resumeButton = element('button', { id: 'resume', type: 'button', textContent: 'Resume' });
   const resumeLine = element('p', { className: 'resume', hidden: true }, resumeButton,
@@ -60,9 +61,13 @@ export function attachSaves(page, container) {
     chooser.dataset.slot = i + 1;
     const row = element('tr', {}, element('td', {}, `Slot ${i + 1}`, state),
       element('td', {}, exportButton, ' ', importButton, chooser));
-    exportButton.onclick = () => exportSlot(i);
+    exportButton.onclick = () => {
+      focusGame();
+      exportSlot(i);
+    };
     importButton.onclick = () => chooser.click();
     chooser.onchange = () => {
+      focusGame();
       const [file] = chooser.files;
       chooser.value = '';
       if (file) importSlot(i, file);
@@ -82,7 +87,10 @@ export function attachSaves(page, container) {
     element('p', {}, transcriptButton, ' the text of this session, as a terminal would keep it.')));
 
   const transcript = [];
-  transcriptButton.onclick = () => download(transcriptName, transcript);
+  transcriptButton.onclick = () => {
+    focusGame();
+    download(transcriptName, transcript);
+  };
 
   // Other tabs of this site tell of their saves, so that this panel shows them too.
   const others = typeof BroadcastChannel == 'function' ? new BroadcastChannel('vantrell.slots') : null;
@@ -137,6 +145,7 @@ export function attachSaves(page, container) {
   let playing = false, unsaved = false;
   const showResume = () => { resumeLine.hidden = playing || stored(s => s.getItem(resumeKey)) === null; };
   resumeButton.onclick = () => {
+    focusGame();
     resumeLine.hidden = true;
     ask({ slot: 0 });
   };
