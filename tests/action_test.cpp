@@ -437,6 +437,8 @@ TEST_F(Action, TheGuyWarnsOnceThenEndsTheProgram) {
     EXPECT_EQ(act("wasteopen", "guy"), programExit(1));
     EXPECT_EQ(shown(0), (Lines{"  'You asked for it!' he shouts. And he turns off his computer.",
                                std::string(ScriptedConsole::pausePrompt)}));
+    EXPECT_TRUE(console.screens().at(1).colorsRestored) << "the last clear in the game's colours";
+    EXPECT_TRUE(screen().empty());
     EXPECT_TRUE(slots.files.empty());
 }
 

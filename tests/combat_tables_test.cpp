@@ -150,22 +150,22 @@ using enum WeaponSlot;
 
 // clang-format off
 const EnemyStats guardRow{
-    .health = 80, .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
+    .health = 80, .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
     .ammo = 15, .clipSize = 15, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = may, .dropsPrimaryClips = never,
     .weapon = "9mm", .weaponSlot = secondary};
 const EnemyStats ratRow{
-    .health = 30, .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0, .damageMin = 5, .damageMax = 15,
+    .health = 30, .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0, .damageMin = 5, .damageMax = 15,
     .ammo = -1, .clipSize = -1, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
     .weapon = "none", .weaponSlot = none};
 const EnemyStats officerRow{
-    .health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25, .damageMin = 10, .damageMax = 35,
+    .health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25, .damageMin = 10, .damageMax = 35,
     .ammo = 25, .clipSize = 25, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = may, .dropsSecondaryClips = never, .dropsPrimaryClips = may,
     .weapon = "AK", .weaponSlot = primary};
 const EnemyStats mutantRow{
-    .health = 75, .uninjuredAbove = 50, .injuredAbove = 25, .armor = 0, .damageMin = 5, .damageMax = 20,
+    .health = 75, .lightlyInjuredAbove = 50, .injuredAbove = 25, .armor = 0, .damageMin = 5, .damageMax = 20,
     .ammo = -1, .clipSize = -1, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
     .weapon = "none", .weaponSlot = none};
@@ -179,7 +179,7 @@ TEST_F(EnemyTable, EachNameWritesItsWholeRowOverWhateverWasThere) {
     for (const auto& [name, row] : rows) {
         SCOPED_TRACE(name);
         game.enemy =
-            EnemyStats{.health = -9, .uninjuredAbove = 99, .ammo = 3, .weapon = "Laser", .weaponSlot = primary};
+            EnemyStats{.health = -9, .lightlyInjuredAbove = 99, .ammo = 3, .weapon = "Laser", .weaponSlot = primary};
         loadEnemy(game, name);
         EXPECT_EQ(game.enemy, *row);
     }

@@ -142,7 +142,7 @@ TEST_F(DebugWords, TrapWordsEndTheGameInAndOutOfDebugMode) {
             SCOPED_TRACE(trap + (debugOn ? " in debug mode" : " out of debug mode"));
             if (debugOn) type("red_ravens_sing_odd_1");
             type(trap);
-            press("kk");  // the trap's pause, then the game-over screen's
+            press("kk");  // the trap's pause, then the game-over screen's key for the menu
             EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
             EXPECT_FALSE(console.inputLeft());
             const auto& screens = console.screens();
@@ -152,7 +152,8 @@ TEST_F(DebugWords, TrapWordsEndTheGameInAndOutOfDebugMode) {
             EXPECT_EQ(trapScreen.back(), ScriptedConsole::pausePrompt);
             EXPECT_EQ(screens.at(screens.size() - 2).texts(),
                       (std::vector<std::string>{"", "                                 GAME OVER", "",
-                                                std::string(ScriptedConsole::pausePrompt)}));
+                                                "Press U to take back your last move, or any other key "
+                                                "for the main menu."}));
             console.forget();
         }
     }

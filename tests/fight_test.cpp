@@ -22,13 +22,13 @@ std::string str(int n) { return std::to_string(n); }
 // The enemies as the model knows them; what is left out drops nothing.
 // clang-format off
 const std::map<std::string, EnemyStats> modelEnemies = {
-    {"guard",       {.health = 80,  .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0,
+    {"guard",       {.health = 80,  .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0,
                      .damageMin = 5,  .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = DamageType::physical,
                      .dropsSecondaryClips = Drop::may, .weapon = "9mm", .weaponSlot = WeaponSlot::secondary}},
-    {"mutant rat",  {.health = 30,  .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0,
+    {"mutant rat",  {.health = 30,  .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0,
                      .damageMin = 5,  .damageMax = 15, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
                      .weapon = "none", .weaponSlot = WeaponSlot::none}},
-    {"PSC Officer", {.health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25,
+    {"PSC Officer", {.health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25,
                      .damageMin = 10, .damageMax = 35, .ammo = 25, .clipSize = 25, .damageType = DamageType::physical,
                      .dropsMedHypo = Drop::may, .dropsPrimaryClips = Drop::may,
                      .weapon = "AK", .weaponSlot = WeaponSlot::primary}},
@@ -41,7 +41,7 @@ const std::map<std::string, EnemyStats> modelEnemies = {
 class Script {
 public:
     Script(std::uint32_t seed, const GameState& state, const EnemyStats& enemy, std::string name)
-        : name(std::move(name)), state(state), enemy(enemy), seed_(seed), generator_(seed) {}
+        : name(std::move(name)), state(state), enemy(enemy), fullHealth(enemy.health), seed_(seed), generator_(seed) {}
 
     std::uint32_t seed() const { return seed_; }
 
@@ -82,10 +82,16 @@ public:
         enemy.health -= damage;
     }
     void examine() {
-        const char* looks = enemy.health > enemy.uninjuredAbove ? "uninjured."
-                            : enemy.health > enemy.injuredAbove ? "injured."
-                                                                : "nearly dead.";
+        const char* looks = enemy.health == fullHealth                 ? "uninjured."
+                            : enemy.health > enemy.lightlyInjuredAbove ? "lightly injured."
+                            : enemy.health > enemy.injuredAbove        ? "injured."
+                                                                       : "nearly dead.";
         line("The " + name + " looks " + looks);
+    }
+    void reloaded(std::int32_t& ammo, std::int32_t& clips, int clipSize, const std::string& weapon) {
+        ammo = clipSize;
+        --clips;
+        line("You load a fresh clip of " + str(clipSize) + " rounds into your " + weapon + ".");
     }
     void enemyTurn() {
         if (enemy.ammo == 0) {
@@ -131,6 +137,7 @@ public:
     std::string name;
     GameState state;
     EnemyStats enemy;
+    int fullHealth;
     int cover = 100;
     int hits = 0;
     int reloads = 0;
@@ -219,11 +226,16 @@ void grenade(Script& x) {
     x.line("Your grenade causes " + str(damage) + " damage.");
 }
 
+// "1 secondary clip", "2 secondary clips".
+std::string clipsGained(int n, const char* which) {
+    return "You gain " + str(n) + " " + which + (n == 1 ? " clip." : " clips.");
+}
+
 // Clips left by a guard or an officer for the slot holding its weapon: 0 to 2.
 void clipsDropped(Script& x, int& clips, const char* which) {
     const int n = x.from(0, 2);
     x.require(n > 0);
-    x.gain("You gain " + str(n) + " " + which + " clip(s).");
+    x.gain(clipsGained(n, which));
     clips += n;
 }
 
@@ -329,8 +341,7 @@ const Scenario scenarios[] = {
          x.examine();
          x.require(x.coverMatters()); x.enemyTurn(); x.menu();
          x.key("6"); x.clear();
-         x.state.primaryAmmo = 30;  // the 5 rounds of the old clip are lost
-         x.state.primaryClips = 1;
+         x.reloaded(x.state.primaryAmmo, x.state.primaryClips, 30, "AK-74");  // the 5 rounds are lost
          x.require(x.coverMatters()); x.enemyTurn(); x.menu();
      }},
     {"AFullClipAndNoClipsRefuseToReloadAndTakeNoTurn", "guard",
@@ -344,23 +355,36 @@ const Scenario scenarios[] = {
          x.line("Out of clips.");
          x.pause(); x.menu();
      }},
-    // A rifle handed over for nothing leaves its clip size and a spare clip behind; the
-    // reload goes by the counts alone, while the empty slot still can't be fired.
-    {"AReloadLooksOnlyAtTheCountsNotAtTheKey", "guard",
+    // A rifle handed over for nothing leaves its clip size and a spare clip behind; still
+    // the empty slot can be neither fired nor reloaded, and saying so takes no turn.
+    {"AnEmptySlotSaysSoAndTakesNoTurn", "guard",
      [](Game& g) { g.primaryStats.clipSize = 30; g.state.primaryAmmo = 5; g.state.primaryClips = 1; },
      [](Script& x) {
          x.attacked(); x.menu();
-         x.key("6"); x.clear();
-         x.state.primaryAmmo = 30;
-         x.state.primaryClips = 0;
-         x.enemyTurn(); x.menu();
-         x.key("1");
+         for (const char* k : {"1", "6"}) {
+             x.key(k); x.clear();
+             x.line("You have no primary weapon.");
+             x.pause(); x.menu();
+         }
+         for (const char* k : {"2", "7"}) {
+             x.key(k); x.clear();
+             x.line("You have no secondary weapon.");
+             x.pause(); x.menu();
+         }
      }},
-    {"KeysOutsideTheMenuAndEmptySlotsAreIgnoredSilently", "guard",
+    {"ASecondaryReloadSaysWhatItLoaded", "guard",
+     [](Game& g) { with9mm(g, 2, 2); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("7"); x.clear();
+         x.reloaded(x.state.secondaryAmmo, x.state.secondaryClips, 17, "9mm Pistol");
+         x.enemyTurn(); x.menu();
+     }},
+    {"KeysOutsideTheMenuAreIgnoredSilently", "guard",
      [](Game&) {},
      [](Script& x) {
          x.attacked(); x.menu();
-         for (const char* k : {"1", "2", "0", "8", "x", "A", " ", ""}) x.key(k);
+         for (const char* k : {"0", "8", "x", "A", " ", ""}) x.key(k);
          x.key("5"); x.clear();
          x.examine();
          x.enemyTurn(); x.menu();
@@ -427,11 +451,16 @@ const Scenario scenarios[] = {
          }
          x.require(x.hits > 15);  // more than a guard's clip
      }},
-    {"ARatLooksInjuredThenNearlyDead", "mutant rat",
+    // However light the first blow, the rat no longer looks uninjured.
+    {"ARatLooksHurtByEveryBlow", "mutant rat",
      [](Game& g) { with9mm(g, 0, 0); },
      [](Script& x) {
          x.attacked(); x.menu();
-         for (const char* looks : {"injured.", "nearly dead."}) {
+         x.key("5"); x.clear();
+         x.examine();
+         x.require(x.lines.back() == "The mutant rat looks uninjured.");
+         x.enemyTurn(); x.menu();
+         for (const char* looks : {"lightly injured.", "injured.", "nearly dead."}) {
              x.key("2"); x.clear();
              x.require(x.roll() >= 25);
              x.hit(x.from(5, 15), " by pistol-whipping with your 9mm Pistol.");
@@ -542,7 +571,7 @@ const Scenario scenarios[] = {
     // left in the record by hand and a weapon key the table doesn't know.
     {"ArmourTakesFourFifthsOfAbsorbableHitsAndWearsOut", "drone",
      [](Game& g) {
-         g.enemy = EnemyStats{.health = 200, .uninjuredAbove = 100, .injuredAbove = 50, .armor = 7,
+         g.enemy = EnemyStats{.health = 200, .lightlyInjuredAbove = 100, .injuredAbove = 50, .armor = 7,
                               .damageMin = 24, .damageMax = 24, .ammo = -1, .clipSize = -1,
                               .damageType = DamageType::absorbable, .weapon = "none"};
          g.state.armor = 5;  // worn to exactly 0 by the first hit
@@ -571,7 +600,7 @@ const Scenario scenarios[] = {
      }},
     {"AGrenadeEndsHiding", "drone",
      [](Game& g) {
-         g.enemy = EnemyStats{.health = 500, .uninjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
+         g.enemy = EnemyStats{.health = 500, .lightlyInjuredAbove = 100, .injuredAbove = 50, .damageMin = 1,
                               .damageMax = 9, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
                               .weapon = "none"};
          g.state.grenades = 1;
@@ -650,7 +679,7 @@ TEST_F(Fight, ANameMatchingNoEnemyIsWonAtOnceBeforeAndAfterAnotherFight) {
     x.attacked();
     x.killed();
     const int n = x.from(0, 2);
-    if (n > 0) x.gain("You gain " + str(n) + " secondary clip(s).");
+    if (n > 0) x.gain(clipsGained(n, "secondary"));
     x.pause();
     press("x");
     EXPECT_EQ(play([&] { fight(game, "PSC"); }), returned);
@@ -680,11 +709,12 @@ TEST_F(Fight, EachKeyWaitOffersTheKeysItTakes) {
     game.state.grenades = 1;
     game.state.primaryWeapon = "AK";
     game.state.secondaryWeapon = "none";
-    press("242n ");
+    press("2 42n ");  // the empty slot's key is on offer too, and its pause takes any key
     EXPECT_EQ(play([&] { fight(game, "guard"); }), returned);
     using Offers = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(console.offers(), (Offers{{"1", "3", "4", "5", "6", "7"},
-                                        {"1", "3", "4", "5", "6", "7"},
+    EXPECT_EQ(console.offers(), (Offers{{"1", "2", "3", "4", "5", "6", "7"},
+                                        {},
+                                        {"1", "2", "3", "4", "5", "6", "7"},
                                         {"1", "2", "3"},
                                         {"y", "n"},
                                         {}}));
@@ -741,23 +771,32 @@ TEST_F(Fight, TheStatusBlockKeepsItsFieldWidthsAndColours) {
                         "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
                         "3. Duck and Cover",
                         "4. Item",
-                        "5. Examine"};
+                        "5. Examine (takes your turn)"};
     // clang-format off
     const StatusCase cases[] = {
         {100, 0, 30, 2, 17, 0,
-         {"Health: 100", "Armor: 0", "Primary Ammo:   30      Primary Clips:  2",
+         {"Health:          100",
+          "Armor:             0",
+          "Primary Ammo:     30    Primary Clips:    2",
           "Secondary Ammo:   17    Secondary Clips:  0"},
          color::normal},
         {26, 50, 1000, 10, 5, 3,
-         {"Health: 26", "Armor: 50", "Primary Ammo: 1000      Primary Clips: 10",
+         {"Health:           26",
+          "Armor:            50",
+          "Primary Ammo:   1000    Primary Clips:   10",
           "Secondary Ammo:    5    Secondary Clips:  3"},
          color::normal},
+        // Numbers wider than their fields are written whole.
         {25, -5, 12345, 100, -1, -7,
-         {"Health: 25", "Armor: -5", "Primary Ammo: 12345      Primary Clips: 100",
+         {"Health:           25",
+          "Armor:            -5",
+          "Primary Ammo:   12345    Primary Clips:   100",
           "Secondary Ammo:   -1    Secondary Clips: -7"},
          color::danger},
         {1, 0, 1, 0, 1, 0,
-         {"Health: 1", "Armor: 0", "Primary Ammo:    1      Primary Clips:  0",
+         {"Health:            1",
+          "Armor:             0",
+          "Primary Ammo:      1    Primary Clips:    0",
           "Secondary Ammo:    1    Secondary Clips:  0"},
          color::danger},
     };

@@ -169,11 +169,7 @@ TEST_F(Locations, EveryDescriptionKeepsItsShapeUnderEveryFlag) {
                 SCOPED_TRACE("line " + std::to_string(i) + ": \"" + text + '"');
                 EXPECT_TRUE(line.ended);
                 EXPECT_EQ(text.find('\t'), std::string::npos);
-                const std::size_t limit = fatal(key, flags) && i == 3 ? 80 : 79;
-                if (limit == 80)
-                    EXPECT_EQ(text.size(), 80u) << "the shot fills the console's whole width";
-                else
-                    EXPECT_LE(text.size(), limit);
+                EXPECT_LE(text.size(), 79u);
                 if (i == 0)
                     EXPECT_TRUE(text.starts_with("   ") && text.size() > 3 && text[3] != ' ');
                 else
@@ -241,17 +237,17 @@ TEST_F(Locations, FixedWordsStandExactly) {
         {"neogeneb", {}, -1, whole, "You can move back."},
 
         {"recroom", alarmOff, 0, opening, "   You enter"},
-        {"recroom", alarmOff, 2, ending, "guard in the"},
-        {"recroom", alarmOff, 3, whole,
-         "room! The guard does not notice you. He is engrossed in the lame game show."},
-        {"recroom", noAlarm, 3, whole, "room! The guard does not notice you. He is engrossed in the lame game show."},
-        {"recroom", {}, 2, ending, "guard in the"},
-        {"recroom", {}, 3, opening, "room! "},
+        {"recroom", alarmOff, 2, whole,
+         "heart lurches, because there is also a security guard in the room! The guard"},
+        {"recroom", alarmOff, 3, whole, "does not notice you. He is engrossed in the lame game show."},
+        {"recroom", noAlarm, 3, whole, "does not notice you. He is engrossed in the lame game show."},
+        {"recroom", {}, 2, ending, "guard in the room! He turns"},
+        {"recroom", {}, 3, opening, "from the TV "},
         {"recroom", guardGone, 0, opening, "   You are in"},
         {"recroom", bothGone, 0, opening, "   You are in"},
 
-        {"bumra", {}, 2, ending, " A bum staggers"},
-        {"bumrb", {}, 2, ending, " A bum staggers"},
+        {"bumra", {}, 2, ending, " A bum staggers out"},
+        {"bumrb", {}, 2, ending, " A bum staggers out"},
         {"blockade", {}, 2, ending, "graffiti. There is a well-equipped guard patrolling the area."},
         {"blockade", guardGone, 2, ending, "graffiti."},
         {"RACa", {}, 3, whole, "door." + visitor},
@@ -290,7 +286,7 @@ TEST_F(Locations, TheFlagsChangeOnlyTheirOwnParts) {
     // What a flag removes, the rest of the text keeps.
     const auto withBum = describe("bumra", {.civ = 1}).texts();
     const auto withoutBum = describe("bumra", {.civ = 0}).texts();
-    EXPECT_EQ(withoutBum.back() + " A bum staggers", withBum[2]);
+    EXPECT_EQ(withoutBum.back() + " A bum staggers out", withBum[2]);
     EXPECT_EQ(withoutBum[0], withBum[0]);
     EXPECT_EQ(withoutBum.back().find("bum"), std::string::npos);
 
@@ -301,8 +297,10 @@ TEST_F(Locations, TheFlagsChangeOnlyTheirOwnParts) {
 
     const auto watchful = describe("recroom", {.guard = 1, .alarm = 0}).texts();
     const auto fatalRoom = describe("recroom", {.guard = 1, .alarm = 1}).texts();
-    EXPECT_EQ(std::vector<std::string>(watchful.begin(), watchful.begin() + 3),
-              std::vector<std::string>(fatalRoom.begin(), fatalRoom.begin() + 3));
+    EXPECT_EQ(std::vector<std::string>(watchful.begin(), watchful.begin() + 2),
+              std::vector<std::string>(fatalRoom.begin(), fatalRoom.begin() + 2));
+    const std::string seen = "heart lurches, because there is also a security guard in the room! ";
+    EXPECT_TRUE(watchful[2].starts_with(seen) && fatalRoom[2].starts_with(seen));
 }
 
 TEST_F(Locations, TheGuardInTheRecRoomShootsWhileTheAlarmSounds) {

@@ -62,9 +62,10 @@ TEST_F(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
     console.pressSpecialKey();
     press("6a \nR5");
     EXPECT_EQ(play([&] { mainMenu(game); }), programExit(0));
-    // One draw, then the clear of Quit.
+    // One draw, then the clear of Quit in the terminal's own colours.
     EXPECT_EQ(console.clears(), 2);
     EXPECT_TRUE(screen().empty());
+    EXPECT_TRUE(console.screens().at(1).colorsRestored);
     EXPECT_EQ(console.offers().back(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 

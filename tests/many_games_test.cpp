@@ -32,6 +32,7 @@ public:
     explicit QuittingPlayer(int games) : games_(games) {}
 
     void setColor(Attribute) override {}
+    void restoreColors() override {}
     void clearScreen() override {}
     void pauseAndClear() override { readKey(); }
     void switchToFullScreen() override {}

@@ -170,6 +170,12 @@ TEST(Usage, TheHelpTheManualAndTheReadmeNameEveryOptionTheGameTakes) {
     }
     EXPECT_NE(manual.find("NO_COLOR"), std::string::npos);
     EXPECT_NE(readme.find("NO_COLOR"), std::string::npos);
+    // The manual both installed and where scripts/play leaves the game, in the source tree.
+    for (std::string_view way : {"man 6 vantrell", "man -l doc/vantrell.6"}) {
+        EXPECT_NE(helpText.find(way), std::string_view::npos) << way;
+        EXPECT_NE(readme.find(way), std::string::npos) << way;
+    }
+    EXPECT_TRUE(std::filesystem::exists(top / "doc" / "vantrell.6"));
 }
 
 TEST(Usage, TheTextsFitTheTerminalAndSayTheRelease) {

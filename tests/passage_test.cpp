@@ -55,11 +55,6 @@ static_assert(accepted<Layout::asWritten, "A block \xE2\x96\x88 and any byte abo
 static_assert(!accepted<Layout::asWritten, "Trailing spaces  ">);
 static_assert(!accepted<Layout::asWritten, width80>);
 
-// The one line of 80 columns is the recreation room's, and only that one.
-static_assert(fullWidthLine.size() == 80);
-static_assert((checkPassage(std::array<std::string_view, 2>{fullWidthLine, "pistol and shoots you."},
-                            Layout::continued),
-               true));
 
 // A passage counts its own lines and writes them in order, each a line of its own.
 TEST(Passage, CountsItsLinesAndWritesEachOnItsOwnLine) {

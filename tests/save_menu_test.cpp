@@ -139,20 +139,52 @@ TEST_F(SaveMenus, ALoadedGameStartsWithItsDescriptionAndThePrompt) {
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
 }
 
-TEST_F(SaveMenus, ADamagedSlotLoadsAndTheDescriptionReportsIt) {
-    GameState capitalised;
+// Each kind of damage the reader knows: a file with nothing in it, one cut short, a line that
+// is no number or too big a number, a byte the game never saves, a place the game does not know.
+TEST_F(SaveMenus, ADamagedSlotSaysSoAndStartsNoGame) {
+    setUpMidGame();
+    const std::string good = writeSave(game.state);
+    GameState capitalised = game.state;
     capitalised.location = "Security";
-    for (const std::string& contents : {std::string(), writeSave(GameState{}).substr(0, 20),
-                                        std::string("12\nabc\n"), writeSave(capitalised)}) {
-        SCOPED_TRACE(contents);
-        slots.files["vantrell.s1"] = contents;
+    std::string nul = good;
+    nul.replace(nul.find("tirucesy"), 8, std::string("tir\0cesy", 8));
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"empty", ""},
+        {"garbage", "garbage\n"},
+        {"only whitespace", " \r\n\n\t"},
+        {"cut short", good.substr(0, 20)},
+        {"letters for a number", "12\nabc\n" + good.substr(good.find('\n', 3) + 1)},
+        {"a number beyond 32 bits", "2147483648\n" + good.substr(good.find('\n') + 1)},
+        {"a NUL in the location", nul},
+        {"an unknown place", writeSave(capitalised)},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        slots.files = {{"vantrell.s1", contents}, {"vantrell.s2", good}};
         newGame(game.state);
-        type("inventory");
-        press("1");
-        EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
-        EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"Invalid Location/Save game, quit to menu.",
-                                                             "Command: inventory"}));
+        press("1 4");  // the damaged slot, the pause, then cancel
+        // A command prompt would find no typed word and end the program instead.
+        EXPECT_EQ(play([&] { commandLoop(game, true); }), gameEnded);
+        EXPECT_FALSE(console.inputLeft());
+        std::vector<std::string> told = menuScreen("Load Game");
+        told.insert(told.end(), {"", "Invalid Location/Save game, quit to menu.",
+                                 std::string(ScriptedConsole::pausePrompt)});
+        EXPECT_EQ(screenBefore(1), told);
+        EXPECT_EQ(screen(), menuScreen("Load Game"));
+        EXPECT_EQ(game.state.location, "intro") << "the damaged file reached the game";
+        EXPECT_EQ(game.state.health, 100);
+        EXPECT_EQ(slots.files.at("vantrell.s2"), good);
     }
+}
+
+TEST_F(SaveMenus, AGoodSlotLoadsAfterADamagedOne) {
+    setUpMidGame();
+    slots.files = {{"vantrell.s1", "garbage\n"}, {"vantrell.s2", writeSave(game.state)}};
+    newGame(game.state);
+    press("1 2");
+    EXPECT_EQ(play([&] { loadMenu(game); }), returned);
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_EQ(game.state.health, 64);
 }
 
 }  // namespace

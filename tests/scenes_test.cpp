@@ -22,6 +22,7 @@ constexpr Run line(std::string_view text, Attribute c = color::normal) { return 
 struct ScreenShape {
     std::vector<Run> runs;
     std::optional<Attribute> pause = std::nullopt;  // the ordinary pause ends the screen, in this colour
+    bool quietPrompt = false;  // or a dim ". . ." left open on the last line, before any key
 };
 
 struct SceneCase {
@@ -67,6 +68,13 @@ void expectShape(const ScriptedConsole::Screen& screen, const ScreenShape& shape
         EXPECT_EQ(lines[i].spans.at(0).color, *shape.pause);
         ++i;
     }
+    if (shape.quietPrompt) {
+        ASSERT_LT(i, lines.size()) << "no quiet prompt";
+        EXPECT_EQ(lines[i].text(), std::string(38, ' ') + ". . .");
+        EXPECT_FALSE(lines[i].ended);
+        EXPECT_EQ(lines[i].spans.at(0).color, color::vision);
+        ++i;
+    }
     EXPECT_EQ(screen.pausedAtEnd, shape.pause.has_value());
     EXPECT_EQ(lines.size(), i) << "more lines than expected";
 }
@@ -90,7 +98,9 @@ TEST_P(SceneScreens, KeepTheirShape) {
 }
 
 constexpr std::string_view name = "                                      Edward.....";
-ScreenShape nameIn(Attribute shade) { return {{blanks(11), line(name, shade), blanks(11)}}; }
+ScreenShape nameIn(Attribute shade) {
+    return {.runs = {blanks(11), line(name, shade), blanks(11)}, .quietPrompt = true};
+}
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(AllScenes, SceneScreens, ::testing::Values(
@@ -118,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(AllScenes, SceneScreens, ::testing::Values(
         {}}},
     SceneCase{"Dream", dreamScene, "abcdef", returned, {
         nameIn(color::vision), nameIn(color::voice), nameIn(color::brightGreen), nameIn(color::brightCyan),
-        {{blanks(11), line("Edward? Can you hear me....", color::voice)}},
+        {.runs = {blanks(11), line("Edward? Can you hear me....", color::voice), blanks(11)}, .quietPrompt = true},
         {{line("The vague face of a woman appears.", color::vision), blanks(1),
           line("Edward! Answer me, please.....", color::voice), blanks(1),
           line("Only to disappear again.", color::vision), blanks(2)}, color::normal},

@@ -359,10 +359,10 @@ void play(PtyGame& game, const std::vector<Step>& steps) {
     }
 }
 
-// Last of all the terminal's own colours, and no text of the game on the line the shell's
-// prompt comes to.
+// Last of all the terminal's own colours, at most a clear in them after, and no text of the
+// game on the line the shell's prompt comes to.
 void expectLeftForTheShell(const std::string& output) {
-    EXPECT_TRUE(output.ends_with(colourReset))
+    EXPECT_TRUE(output.ends_with(colourReset) || output.ends_with(join({colourReset, clearScreen})))
         << ::testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(output.size(), 80)));
     std::size_t lineStart = 0;
     if (const auto end = output.rfind('\n'); end != std::string::npos) lineStart = end + 1;
@@ -407,8 +407,25 @@ TEST(TerminalGame, DrawsTheBannerInBlocksOnBlueAndQuitsWithTheTerminalAsFound) {
 
     game.press("5");
     expectExitAsFound(game, 0);
-    EXPECT_NE(game.outputSinceWait().find("\x1b[2J\x1b[H"), std::string_view::npos)
-        << "quit clears the screen";
+    // A clear in the game's colours would paint a light terminal black.
+    EXPECT_TRUE(game.outputSinceWait().ends_with(join({colourReset, clearScreen})))
+        << ::testing::PrintToString(std::string(game.outputSinceWait()));
+}
+
+// The first screen of a game loaded at start is in the game's colours, as after the menu.
+TEST(TerminalGame, AGameLoadedAtStartIsInTheGamesColoursFromItsFirstScreen) {
+    TempDirectory home;
+    GameState saved;
+    saved.location = "security";
+    std::ofstream(home.path() / "vantrell.s1") << writeSave(saved);
+    PtyGame game(Launch{.arguments = {"-l", "1", "--color=always"}}, false, home.path());
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const std::string& out = game.output();
+    const auto normal = out.find(normalColor);
+    ASSERT_NE(normal, std::string::npos);
+    EXPECT_LT(normal, out.find(clearScreen));
+    EXPECT_LT(normal, out.find("security station"));
+    EXPECT_EQ(out.find("\x1b[", normal + 1), out.find(clearScreen)) << "another colour before the prompt";
 }
 
 struct SequenceKey {

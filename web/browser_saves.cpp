@@ -4,7 +4,6 @@
 #include "save/disk_slot_store.h"
 #include "save/save_file.h"
 #include "save/save_menu.h"
-#include "world/locations.h"
 
 // The page's side, in saves_bindings.js. Slot reads and writes return to the browser's event
 // loop while they wait for storage (Asyncify).
@@ -87,7 +86,7 @@ void BrowserSaves::forgetKept() {
 std::string BrowserSaves::importInto(int slot, std::string_view contents) {
     const std::string unchanged = " Slot " + std::to_string(slot) + " is unchanged.";
     if (contents.size() > DiskSlotStore::readLimit) return "Not imported: the file is too large to be a save." + unchanged;
-    if (!loadsWhole(contents)) return "Not imported: \"" + std::string(unknownPlace[0]) + "\"" + unchanged;
+    if (!loadsWhole(contents)) return "Not imported: \"" + std::string(damagedSlot[0]) + "\"" + unchanged;
     // Written as it came, so that it is exported again byte for byte.
     if (vantrell_write_slot(slotName(slot).c_str(), contents.data(), static_cast<int>(contents.size())) == 0)
         return "The game could not be saved." + unchanged;

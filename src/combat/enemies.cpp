@@ -16,27 +16,27 @@ struct EnemyRow {
 using enum DamageType;
 using enum Drop;
 
-// The rat reads "uninjured." down to two thirds of its health, like the Mutant, so all
-// three examine words come up in a rat fight.
+// Examine reads "uninjured." only at the health in the row; below it, "lightly injured."
+// down to the first mark, "injured." down to the second, then "nearly dead.".
 // clang-format off
 constexpr std::array<EnemyRow, 4> enemyTable{{
     {.name = "guard", .stats = {
-        .health = 80, .uninjuredAbove = 40, .injuredAbove = 20, .armor = 0,
+        .health = 80, .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0,
         .damageMin = 5, .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = physical,
         .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = may, .dropsPrimaryClips = never,
         .weapon = "9mm", .weaponSlot = WeaponSlot::secondary}},
     {.name = "mutant rat", .stats = {
-        .health = 30, .uninjuredAbove = 20, .injuredAbove = 15, .armor = 0,
+        .health = 30, .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0,
         .damageMin = 5, .damageMax = 15, .ammo = -1, .clipSize = -1, .damageType = physical,
         .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
         .weapon = "none", .weaponSlot = WeaponSlot::none}},
     {.name = "PSC Officer", .stats = {
-        .health = 100, .uninjuredAbove = 75, .injuredAbove = 25, .armor = 25,
+        .health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25,
         .damageMin = 10, .damageMax = 35, .ammo = 25, .clipSize = 25, .damageType = physical,
         .dropsGrenade = never, .dropsMedHypo = may, .dropsSecondaryClips = never, .dropsPrimaryClips = may,
         .weapon = "AK", .weaponSlot = WeaponSlot::primary}},
     {.name = "Mutant", .stats = {
-        .health = 75, .uninjuredAbove = 50, .injuredAbove = 25, .armor = 0,
+        .health = 75, .lightlyInjuredAbove = 50, .injuredAbove = 25, .armor = 0,
         .damageMin = 5, .damageMax = 20, .ammo = -1, .clipSize = -1, .damageType = physical,
         .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
         .weapon = "none", .weaponSlot = WeaponSlot::none}},

@@ -15,17 +15,19 @@ namespace vantrell {
 
 namespace {
 
+// Each number right-aligned in its column: the ammunition under health and armour, the two
+// clip counts under each other.
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
-    console.writeText("Health: ");
+    console.writeText("Health:         ");
     if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine((LineText() << s.health).view());
+    console.writeLine(LineText().padded(s.health, 4).view());
     console.setColor(color::normal);
-    console.writeLine((LineText() << "Armor: " << s.armor).view());
+    console.writeLine((LineText() << "Armor:          ").padded(s.armor, 4).view());
     LineText primary;
-    primary << "Primary Ammo: ";
-    primary.padded(s.primaryAmmo, 4) << "      Primary Clips: ";
+    primary << "Primary Ammo:   ";
+    primary.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
     console.writeLine(primary.padded(s.primaryClips, 2).view());
     LineText secondary;
     secondary << "Secondary Ammo: ";
@@ -69,11 +71,13 @@ std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType d
 
 void fight(Game& game, const std::string& enemyName) {
     FightRound round{.game = game, .enemyName = {}, .cover = 100};
-    // Two fights started within the same second see the same numbers.
-    game.random.seed(static_cast<std::uint32_t>(game.clock.nowSeconds()));
+    // Two fights started within the same second see the same numbers, and a fight after a
+    // taken-back move sees the numbers it saw the first time.
+    game.random.seed(game.history.fightSeed(game.clock.nowSeconds()));
     game.console.clearScreen();
     round.enemyName = enemyName;
     loadEnemy(game, round.enemyName);
+    round.fullHealth = game.enemy.health;
     refreshWeaponStats(game);
     game.console.setColor(color::normal);
     game.console.writeLine("You are attacked by a " + round.enemyName + ".");

@@ -16,6 +16,7 @@ namespace {
 // One weapon slot of the player, as firing and reloading see it.
 struct Slot {
     bool primary;
+    bool held;  // the slot's key is a weapon, not "none"
     const std::string& name;
     const WeaponStats& stats;
     std::int32_t& ammo;
@@ -25,6 +26,7 @@ struct Slot {
 Slot primarySlot(Game& game) {
     GameState& s = game.state;
     return {.primary = true,
+            .held = s.primaryWeapon != "none",
             .name = s.primaryWeaponName,
             .stats = game.primaryStats,
             .ammo = s.primaryAmmo,
@@ -34,6 +36,7 @@ Slot primarySlot(Game& game) {
 Slot secondarySlot(Game& game) {
     GameState& s = game.state;
     return {.primary = false,
+            .held = s.secondaryWeapon != "none",
             .name = s.secondaryWeaponName,
             .stats = game.secondaryStats,
             .ammo = s.secondaryAmmo,
@@ -46,35 +49,44 @@ void hitEnemy(Game& game, std::int32_t damage, DamageType damageType, const std:
     game.console.writeLine("You inflict " + std::to_string(damage) + how);
 }
 
-// Always takes the turn, whatever comes of it.
-void fire(FightRound& round, Slot slot) {
+// An empty slot can be neither fired nor reloaded; saying so costs no turn.
+bool noWeapon(Console& console, Slot slot) {
+    writeLines(console, slot.primary ? fightText::noPrimary : fightText::noSecondary);
+    console.pauseAndClear();
+    return false;
+}
+
+// With a weapon in the slot, takes the turn whatever comes of it.
+bool fire(FightRound& round, Slot slot) {
     Game& game = round.game;
+    if (!slot.held) return noWeapon(game.console, slot);
     const WeaponStats& weapon = slot.stats;
     round.cover = 100;
     if (slot.ammo < weapon.roundsPerShot) {
         // Too few rounds to fire: the weapon becomes a club, and no rounds are spent.
         if (slot.primary && weapon.meleeMax == -1) {
             writeLines(game.console, fightText::outOfAmmo);
-            return;
+            return true;
         }
         if (game.random.below(101) < 25) {
             writeLines(game.console, fightText::missed);
-            return;
+            return true;
         }
         std::int32_t damage = game.random.between(weapon.meleeMin, weapon.meleeMax);
         hitEnemy(game, damage, weapon.damageType,
                  slot.primary ? " by using your " + slot.name + " as a club."
                               : " by pistol-whipping with your " + slot.name + ".");
-        return;
+        return true;
     }
     if (game.random.below(101) < weapon.missChance) {
         writeLines(game.console, fightText::missed);
         slot.ammo -= weapon.roundsPerShot;
-        return;
+        return true;
     }
     std::int32_t damage = game.random.between(weapon.damageMin, weapon.damageMax);
     slot.ammo -= weapon.roundsPerShot;
     hitEnemy(game, damage, weapon.damageType, " with your " + slot.name + ".");
+    return true;
 }
 
 bool duckAndCover(FightRound& round) {
@@ -130,18 +142,21 @@ bool useItem(FightRound& round) {
     return false;
 }
 
+// Any hit shows: only an enemy at the health it came with looks uninjured.
 bool examineEnemy(FightRound& round) {
     const EnemyStats& enemy = round.game.enemy;
-    const char* looks = enemy.health > enemy.uninjuredAbove ? "uninjured."
-                        : enemy.health > enemy.injuredAbove ? "injured."
-                                                            : "nearly dead.";
+    const char* looks = enemy.health >= round.fullHealth        ? "uninjured."
+                        : enemy.health > enemy.lightlyInjuredAbove ? "lightly injured."
+                        : enemy.health > enemy.injuredAbove        ? "injured."
+                                                                   : "nearly dead.";
     round.game.console.writeLine("The " + round.enemyName + " looks " + looks);
     return true;
 }
 
-// Looks at the counts only, never at the slot's key. The rounds left in the old clip are lost.
+// The rounds left in the old clip are lost.
 bool reload(FightRound& round, Slot slot) {
     Console& console = round.game.console;
+    if (!slot.held) return noWeapon(console, slot);
     if (slot.clips <= 0) {
         writeLines(console, fightText::outOfClips);
         console.pauseAndClear();
@@ -154,6 +169,8 @@ bool reload(FightRound& round, Slot slot) {
     }
     slot.ammo = slot.stats.clipSize;
     --slot.clips;
+    console.writeLine("You load a fresh clip of " + std::to_string(slot.ammo) + " rounds into your " + slot.name +
+                      ".");
     return true;
 }
 
@@ -161,19 +178,14 @@ bool reload(FightRound& round, Slot slot) {
 
 bool playerAction(FightRound& round) {
     Game& game = round.game;
-    // An empty slot can't be fired: its key is not on offer, and ignored like any other.
-    std::array<std::string_view, fightKeys.size()> offered;
-    std::size_t count = 0;
-    for (const std::string_view key : fightKeys)
-        if (!(key == "1" && game.state.primaryWeapon == "none") && !(key == "2" && game.state.secondaryWeapon == "none"))
-            offered[count++] = key;
-    const std::string key = readChoice(game, KeyOffer(offered.data(), count));
+    // Every key of the menu, an empty slot's too: firing or reloading it says there is none.
+    const std::string key = readChoice(game, fightKeys);
 
     game.console.clearScreen();
     // clang-format off
     switch (key[0]) {
-        case '1': fire(round, primarySlot(game)); return true;
-        case '2': fire(round, secondarySlot(game)); return true;
+        case '1': return fire(round, primarySlot(game));
+        case '2': return fire(round, secondarySlot(game));
         case '3': return duckAndCover(round);
         case '4': return useItem(round);
         case '5': return examineEnemy(round);

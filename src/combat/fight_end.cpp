@@ -50,7 +50,7 @@ void offerWeapon(Game& game) {
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + " clip(s).");
+    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + (n == 1 ? " clip." : " clips."));
     clips += n;
 }
 

@@ -13,7 +13,7 @@ inline constexpr Passage fightMenu({
     "2. Fire Secondary Weapon   7. Reload Secondary Weapon",
     "3. Duck and Cover",
     "4. Item",
-    "5. Examine",
+    "5. Examine (takes your turn)",
 }, Layout::asWritten);
 
 // The menu's keys, in the order of its actions.

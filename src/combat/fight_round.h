@@ -13,6 +13,8 @@ struct FightRound {
     std::string enemyName;
     // The enemy misses when a draw from 0 to cover is below 25; hiding drops it to 30.
     std::int32_t cover = 100;
+    // The enemy's health as the fight began, against which examine tells a wound.
+    std::int32_t fullHealth = 0;
 };
 
 // Reads keys until one of the menu's acts; true when that action took a turn.

@@ -16,6 +16,8 @@ inline constexpr Passage outOfHypos({"Out of Med-Hypos."}, Layout::asWritten);
 inline constexpr Passage fullHealth({"You are at full health."}, Layout::asWritten);
 inline constexpr Passage outOfGrenades({"Out of Grenades."}, Layout::asWritten);
 inline constexpr Passage outOfClips({"Out of clips."}, Layout::asWritten);
+inline constexpr Passage noPrimary({"You have no primary weapon."}, Layout::asWritten);
+inline constexpr Passage noSecondary({"You have no secondary weapon."}, Layout::asWritten);
 inline constexpr Passage clipFull({"Your clip is full."}, Layout::asWritten);
 inline constexpr Passage killed({"You have been killed."}, Layout::asWritten);
 // clang-format on

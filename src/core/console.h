@@ -44,6 +44,9 @@ public:
     virtual ~Console() = default;
 
     virtual void setColor(Attribute attribute) = 0;
+    // Back to the colours the screen had before the game, for the clear that ends the
+    // program: a clear in the game's colours would leave its background behind.
+    virtual void restoreColors() = 0;
     virtual void clearScreen() = 0;
     // Prompt, one key press of any kind, then a clear screen.
     virtual void pauseAndClear() = 0;

@@ -8,6 +8,10 @@ namespace {
 
 constexpr Passage endOfTheDemo({"END OF DEMO"}, Layout::asWritten);
 constexpr Passage gameOverLine({"                                 GAME OVER"}, Layout::asWritten);
+constexpr Passage takeBackOffer({"Press U to take back your last move, or any other key for the main menu."},
+                                Layout::asWritten);
+// Shown as buttons where the screen has them; every key is taken all the same.
+constexpr std::string_view takeBackKeys[] = {"u", " "};
 
 }  // namespace
 
@@ -24,7 +28,15 @@ void showGameOver(Game& game) {
     writeLines(console, gameOverLine);
     console.writeLine();
     console.setColor(color::normal);
-    console.pauseAndClear();
+    // A death before the first command has no move to take back.
+    if (game.history.empty()) {
+        console.pauseAndClear();
+        return;
+    }
+    writeLines(console, takeBackOffer);
+    const std::string key = console.readKey(takeBackKeys);
+    if (key == "u" || key == "U") throw TakeBack{};  // the place is described afresh
+    console.clearScreen();
 }
 
 }  // namespace vantrell

@@ -16,7 +16,8 @@ enum class WeaponSlot { none, primary, secondary };
 
 struct EnemyStats {
     std::int32_t health = 0;
-    std::int32_t uninjuredAbove = 0;
+    // The marks below which examine calls the enemy injured, then nearly dead.
+    std::int32_t lightlyInjuredAbove = 0;
     std::int32_t injuredAbove = 0;
     std::int32_t armor = 0;
     std::int32_t damageMin = 0;

@@ -9,6 +9,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/play_watcher.h"
+#include "core/undo_history.h"
 
 namespace vantrell {
 
@@ -29,6 +30,7 @@ struct Game {
     WeaponStats secondaryStats;
     EnemyStats enemy;
     Random random;
+    UndoHistory history;
 
 private:
     UnwatchedPlay unwatched_;

@@ -14,11 +14,6 @@ namespace vantrell {
 
 inline constexpr std::size_t consoleWidth = 79;  // the 80th column would wrap
 
-// The one line that takes the 80th column too: the recreation room's fatal variant has
-// always filled the whole width of the console, and keeps doing so.
-inline constexpr std::string_view fullWidthLine =
-    "room! He turns from the TV and looks you straight in the eyes. Then he draws his";
-
 // How a passage is laid out, and so what is checked beside the width.
 enum class Layout {
     // Paragraphs: each line opens one with three spaces or continues it flush left; the
@@ -45,7 +40,7 @@ void controlByteInLine();
 }  // namespace passageFault
 
 constexpr void checkLine(std::string_view line) {
-    if (line.size() > consoleWidth && line != fullWidthLine) passageFault::lineWiderThanTheConsole();
+    if (line.size() > consoleWidth) passageFault::lineWiderThanTheConsole();
     if (!line.empty() && line.back() == ' ') passageFault::lineEndsInABlank();
     // Checked here once, so that the screen need not check the game's own text at all.
     for (char c : line)
@@ -103,6 +98,13 @@ struct LineLiteral {
 
 inline void writeLines(Console& console, Lines lines) {
     for (std::string_view line : lines) console.writeLine(line);
+}
+
+// The last line left open, for the text that goes on from it.
+inline void writeOpen(Console& console, Lines lines) {
+    if (lines.empty()) return;
+    writeLines(console, lines.first(lines.size() - 1));
+    console.writeText(lines.back());
 }
 
 inline void writeBlankLines(Console& console, int count) {

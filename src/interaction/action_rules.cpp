@@ -247,6 +247,7 @@ void warnedByGuy(Game& game) {
 // He turns off more than his computer: the program ends, and nothing is saved.
 void guyPullsThePlug(Game& game) {
     writeLines(game.console, text::guyPullsThePlug);
+    game.console.restoreColors();
     game.console.pauseAndClear();
     exitProgram(1);
 }

@@ -39,10 +39,19 @@ static_assert(std::ranges::all_of(theFace, [](const DreamLine& line) {
     return true;
 }));
 
-// A screen the dreamer leaves with any key, not the ordinary pause.
+// Under the words, dim and out of the way, so that the player knows a key goes on.
+constexpr std::string_view quietPrompt = "                                      . . .";
+static_assert((checkLine(quietPrompt), true));
+
+// A screen the dreamer leaves with any key, not the ordinary pause: its words sit in the
+// middle of the screen, the quiet prompt on its last line but one.
 void waitAndClear(Game& game) {
+    Console& console = game.console;
+    writeBlankLines(console, 11);
+    console.setColor(color::vision);
+    console.writeText(quietPrompt);
     readAnyKey(game);
-    game.console.clearScreen();
+    console.clearScreen();
 }
 
 }  // namespace
@@ -53,7 +62,6 @@ void dreamScene(Game& game) {
         console.setColor(shade);
         writeBlankLines(console, 11);
         writeLines(console, name);
-        writeBlankLines(console, 11);
         waitAndClear(game);
     }
 

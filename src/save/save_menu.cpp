@@ -19,29 +19,42 @@ std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::s
 
 enum class SlotLoad { loaded, empty, damaged };
 
-// A damaged file is read as far as it goes and is known by the location it lost, which
-// describing the location reports.
+// A damaged file is read as far as it goes and is known by the location it lost.
 bool knowsPlace(const GameState& state) { return state.location == "intro" || isLocationKey(state.location); }
 
-// Slot 1 to 3 read into the game state, which from then on is that slot's game.
+// Slot 1 to 3 read into the game state, which from then on is that slot's game. A damaged
+// file never reaches the game state, so no game can start from it and be saved over a good
+// slot.
 SlotLoad loadSlot(Game& game, int slot) {
     const auto contents = game.slots.read(slotFile(slot));
     if (!contents) return SlotLoad::empty;
+    GameState loaded = game.state;
+    readSave(*contents, loaded);
+    if (!knowsPlace(loaded)) return SlotLoad::damaged;
     game.watcher.gameBegun();
-    readSave(*contents, game.state);
-    return knowsPlace(game.state) ? SlotLoad::loaded : SlotLoad::damaged;
+    game.state = std::move(loaded);
+    return SlotLoad::loaded;
 }
 
-// A game read in before the main menu: described and ready for its first command, or, when
-// damaged, reported and left for the menu.
-bool startLoaded(Game& game, bool whole) {
-    describeLocation(game);
-    if (whole) return true;
+// Why a slot did not load, on the screen as it stands.
+void tellUnloaded(Console& console, int slot, SlotLoad load) {
+    if (load == SlotLoad::damaged)
+        writeLines(console, damagedSlot);
+    else
+        console.writeLine("Slot " + std::to_string(slot) + " is empty.");
+}
+
+// Before the main menu: described and ready for the first command, or told why not.
+bool startLoaded(Game& game, int slot, SlotLoad load) {
+    if (load == SlotLoad::loaded) {
+        describeLocation(game);
+        return true;
+    }
+    game.console.clearScreen();
+    tellUnloaded(game.console, slot, load);
     game.console.pauseAndClear();
     return false;
 }
-
-std::string emptySlot(int slot) { return "Slot " + std::to_string(slot) + " is empty."; }
 
 void drawMenu(Console& console, std::string_view heading) {
     writeHeading(console, heading, "=========");
@@ -72,19 +85,20 @@ void saveMenu(Game& game) {
 
 void drawLoadMenu(Game& game) { drawMenu(game.console, "Load Game"); }
 
-// Asks again after an empty slot, until a slot loads or the player cancels.
+// Asks again after an empty or damaged slot, until a slot loads or the player cancels.
 void loadMenu(Game& game) {
     game.console.clearScreen();
     drawLoadMenu(game);
     for (;;) {
         const std::string key = readChoice(game, {"1", "2", "3", "4"});
         if (key == "4") endGame();
-        if (loadSlot(game, slotNumber(key)) != SlotLoad::empty) {
+        const SlotLoad load = loadSlot(game, slotNumber(key));
+        if (load == SlotLoad::loaded) {
             describeLocation(game);
             return;
         }
         game.console.writeLine();
-        game.console.writeLine(emptySlot(slotNumber(key)));
+        tellUnloaded(game.console, slotNumber(key), load);
         game.console.pauseAndClear();
         drawLoadMenu(game);
     }
@@ -92,18 +106,16 @@ void loadMenu(Game& game) {
 
 bool loadAtStart(Game& game, int slot) {
     newGame(game.state);
-    const SlotLoad load = loadSlot(game, slot);
-    if (load != SlotLoad::empty) return startLoaded(game, load == SlotLoad::loaded);
-    game.console.clearScreen();
-    game.console.writeLine(emptySlot(slot));
-    game.console.pauseAndClear();
-    return false;
+    return startLoaded(game, slot, loadSlot(game, slot));
 }
 
 bool resumeAtStart(Game& game, std::string_view saved) {
     newGame(game.state);
-    readSave(saved, game.state);
-    return startLoaded(game, knowsPlace(game.state));
+    GameState loaded = game.state;
+    readSave(saved, loaded);
+    const bool whole = knowsPlace(loaded);
+    if (whole) game.state = std::move(loaded);
+    return startLoaded(game, 0, whole ? SlotLoad::loaded : SlotLoad::damaged);
 }
 
 bool loadsWhole(std::string_view contents) {

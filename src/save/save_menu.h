@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/passage.h"
 
 namespace vantrell {
 
 // The files of slots 1 to 3, in the working directory.
 inline constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
+
+// What loading a damaged save says.
+inline constexpr Passage damagedSlot({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
 void saveMenu(Game& game);
 // Loads a slot and describes it, or ends the game on "4. Cancel".

@@ -36,6 +36,16 @@ void clearAndMove(Game& game, DebugMode&) {
     move(game, direction.view());
 }
 
+void takeBackMove(Game& game, DebugMode&) {
+    // One step back is the prompt before this one: this prompt is the newest recorded.
+    if (!game.history.restore(game, 1)) {
+        game.console.clearScreen();
+        game.console.writeLine("There is nothing to undo.");
+        return;
+    }
+    describeLocation(game);
+}
+
 void invalidCommand(Game& game, DebugMode&) {
     game.console.clearScreen();
     game.console.writeLine("Invalid Command.");
@@ -43,7 +53,7 @@ void invalidCommand(Game& game, DebugMode&) {
 
 // Each word has one row, which runs where its mode holds.
 // clang-format off
-constexpr std::array<CommandRow, 21> commandTable{{
+constexpr std::array<CommandRow, 22> commandTable{{
     {"help",                  When::always,   [](Game& g, DebugMode&) { showHelp(g); }},
     {"save",                  When::always,   [](Game& g, DebugMode&) { saveMenu(g); }},
     {"credits",               When::always,   [](Game& g, DebugMode&) { showCredits(g); }},
@@ -53,6 +63,7 @@ constexpr std::array<CommandRow, 21> commandTable{{
     {"action",                When::always,   [](Game& g, DebugMode&) { action(g); }},
     {"talk",                  When::always,   [](Game& g, DebugMode&) { talk(g); }},
     {"examine",               When::always,   [](Game& g, DebugMode&) { examine(g); }},
+    {"undo",                  When::always,   takeBackMove},
     {"red_ravens_sing_odd_1", When::debugOff, enableDebugMode},
     {"red_ravens_sing_odd_0", When::debugOn,  disableDebugMode},
     {"vedjdtjvqfey",          When::debugOn,  [](Game& g, DebugMode&) { flagSettingsMenu(g); }},
@@ -96,14 +107,33 @@ void startCommands(Game& game, bool loadFirst) {
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 
+namespace {
+
+// What can be taken back belongs to this game alone, however it ends.
+struct HistoryOfThisGame {
+    explicit HistoryOfThisGame(UndoHistory& history) : history(history) { history.clear(); }
+    ~HistoryOfThisGame() { history.clear(); }
+    UndoHistory& history;
+};
+
+}  // namespace
+
 void readCommands(Game& game) {
     DebugMode debug;
+    const HistoryOfThisGame scope(game.history);
     std::string command;
     for (;;) {
+        game.history.record(game);
         game.watcher.promptReached(game.state);
         game.console.writeText("Command: ");
         game.console.readWord(command);
-        dispatch(game, debug, command);
+        try {
+            dispatch(game, debug, command);
+        } catch (const TakeBack&) {
+            // The player died and took the fatal move back: the prompt before it comes again.
+            game.history.restore(game, 0);
+            describeLocation(game);
+        }
     }
 }
 

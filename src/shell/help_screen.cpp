@@ -19,6 +19,7 @@ constexpr Passage commandList({
     "location  = redescribes your location",
     "inventory = lists the items you have",
     "save      = allows you to save your progress",
+    "undo      = takes back your last move (again for the one before)",
     "quit      = Exits to the menu",
 }, Layout::asWritten);
 
@@ -37,7 +38,7 @@ constexpr Passage combatNotes({
     "Reloading needs a spare clip, and whatever was left in the old clip is lost.",
     "Duck and Cover makes you harder to hit until the next time you fire.",
     "Item lets you use a med-hypo to heal or throw a grenade at your opponent.",
-    "Examine tells you how badly hurt your opponent looks.",
+    "Examine tells you how badly hurt your opponent looks, and takes your turn.",
     "A vest you wear shows as Armor, but nothing you will fight is stopped by it.",
 }, Layout::asWritten);
 

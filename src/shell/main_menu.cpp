@@ -98,6 +98,8 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
     // the check at start.
     bool measured = true;
     if (startSlot) {
+        // As the main menu would have left it, from the loaded game's first screen on.
+        game.console.setColor(color::normal);
         try {
             if (loadAtStart(game, *startSlot)) {
                 measured = false;
@@ -127,6 +129,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             } else if (key == "4") {
                 showCredits(game);
             } else {
+                game.console.restoreColors();
                 game.console.clearScreen();
                 exitProgram(0);
             }

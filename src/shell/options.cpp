@@ -190,7 +190,8 @@ const std::string_view helpText =
     "Exit status: 0 after Quit or the end of input, 1 when the story ends the\n"
     "program, 2 for a fault in the options or a transcript that can't be opened,\n"
     "128+N after signal N.\n"
-    "The full manual: man 6 vantrell\n";
+    "The full manual: man 6 vantrell once installed, or man -l doc/vantrell.6 in the\n"
+    "source tree, where scripts/play runs the game from.\n";
 
 const std::string_view versionText =
     "vantrell 0.0121b\n"

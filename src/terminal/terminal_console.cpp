@@ -77,6 +77,12 @@ void TerminalConsole::setColor(Attribute attribute) {
     color_ = attribute;
 }
 
+// A colour set after this is sent again; the way out has nothing left to reset.
+void TerminalConsole::restoreColors() {
+    if (colorShown_) put(resetSequence);
+    colorShown_ = false;
+}
+
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");

@@ -38,6 +38,7 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}

@@ -23,6 +23,11 @@ void WebConsole::setColor(Attribute attribute) {
     color_ = attribute;
 }
 
+void WebConsole::restoreColors() {
+    if (colorShown_) put(resetSequence);
+    colorShown_ = false;
+}
+
 void WebConsole::clearScreen() {
     put(clearSequence);
     record("\f");

@@ -43,6 +43,7 @@ public:
     WebConsole& operator=(const WebConsole&) = delete;
 
     void setColor(Attribute attribute) override;
+    void restoreColors() override;
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}

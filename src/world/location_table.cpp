@@ -29,18 +29,19 @@ constexpr Passage securityStation({
 constexpr Passage recroomGuarded({
     "   You enter a recreation room. A rack of weights stands on your right, and in",
     "front of you a large TV blares a game show. Next to the TV is a door, and your",
-    "heart lurches, because there is also a security guard in the",
+    "heart lurches, because there is also a security guard in the room!",
 });
 
-// The game's one line of 80 columns, the console's whole width.
 constexpr Passage recroomShot({
-    fullWidthLine,
-    "pistol and shoots you three times in the chest. You slide down the wall, and",
-    "the laughter of the game show is the last thing you ever hear.",
+    " He turns",
+    "from the TV and looks you straight in the eyes. Then he draws his pistol and",
+    "shoots you three times in the chest. You slide down the wall, and the laughter",
+    "of the game show is the last thing you ever hear.",
 }, Layout::continued);
 
 constexpr Passage recroomUnnoticed({
-    "room! The guard does not notice you. He is engrossed in the lame game show.",
+    " The guard",
+    "does not notice you. He is engrossed in the lame game show.",
 }, Layout::continued);
 
 constexpr Passage recroomEmpty({
@@ -187,7 +188,7 @@ constexpr Passage bumCornerFromHouse({
 constexpr Passage bumCornerFromCenter({
     "   You walk down the road. A brick wall runs along your left, and on your",
     "right the buildings sag and crumble. Ahead the road turns ninety degrees to",
-    "the right. You can go back the way you came.",
+    "the right. You can go back down the road the way you came.",
 });
 
 constexpr Passage longRoadOut({
@@ -507,8 +508,8 @@ constexpr Passage officeBehind({
 
 // What the endings add to the last line of a description.
 constexpr Passage bumCollapses({
-    " A bum staggers",
-    "out of the rubble of a fallen building and collapses at your feet, mumbling.",
+    " A bum staggers out",
+    "of the rubble of a fallen building and collapses at your feet, mumbling.",
 }, Layout::continued);
 constexpr Passage blockadeGuardPatrols({" There is a well-equipped guard patrolling the area."}, Layout::continued);
 constexpr Passage centerVisitorPasses({" Someone comes out of the unmarked door and enters the bathroom."},
@@ -527,7 +528,7 @@ void recroomPart(Game& game) {
         writeLines(console, recroomEmpty);
         return;
     }
-    writeLines(console, recroomGuarded);
+    writeOpen(console, recroomGuarded);
     if (alarmSounding(game.state)) {
         writeLines(console, recroomShot);
         gameOver(game);
@@ -696,6 +697,7 @@ static_assert(fitsBefore(roadBlock, blockadeGuardPatrols));
 static_assert(fitsBefore(centerHallFromStreet, centerVisitorPasses) &&
               fitsBefore(centerHallFromRestroom, centerVisitorPasses));
 static_assert(fitsBefore(restroom, sickPersonVomits));
+static_assert(fitsBefore(recroomGuarded, recroomShot) && fitsBefore(recroomGuarded, recroomUnnoticed));
 static_assert(rows.size() == 102, "the world has 102 described keys beside \"intro\"");
 static_assert(std::ranges::all_of(rows,
                                   [](const LocationRow& row) { return !row.text.empty() || row.ending; }),

@@ -9,6 +9,7 @@ namespace {
 
 // Before the first move, and where a save file names a key the game does not know.
 constexpr Passage labDoor({"In front of you is a door."}, Layout::asWritten);
+constexpr Passage unknownKey({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void describeLocation(Game& game) {
     // A save file can hold any key; the player is told and the game goes on there.
     const LocationRow* row = findLocation(game.state.location);
     if (row == nullptr) {
-        writeLines(console, unknownPlace);
+        writeLines(console, unknownKey);
         return;
     }
     Lines lines = row->text;
@@ -32,10 +33,7 @@ void describeLocation(Game& game) {
         writeLines(console, lines);
         return;
     }
-    if (!lines.empty()) {
-        writeLines(console, lines.first(lines.size() - 1));
-        console.writeText(lines.back());
-    }
+    writeOpen(console, lines);
     row->ending(game);
 }
 

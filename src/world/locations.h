@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "core/passage.h"
 
 namespace vantrell {
-
-// What describing a key the table lacks shows: the word on a damaged save.
-inline constexpr Passage unknownPlace({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
 // True for every key of the location table ("intro" has no row and is not one).
 bool isLocationKey(std::string_view key);

@@ -25,6 +25,7 @@ public:
     int promptCount = 0;
 
     void setColor(Attribute attribute) override { screen_.setColor(attribute); }
+    void restoreColors() override { screen_.restoreColors(); }
     void clearScreen() override { screen_.clearScreen(); }
     void pauseAndClear() override { screen_.pauseAndClear(); }
     void switchToFullScreen() override {}

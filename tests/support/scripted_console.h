@@ -27,10 +27,14 @@ public:
         bool pausedAtEnd = false;
         // For each time the game dropped type-ahead: how many lines the screen had then.
         std::vector<std::size_t> typeAheadDrops;
+        // Whether the terminal's own colours were put back while it was shown.
+        bool colorsRestored = false;
         std::vector<std::string> texts() const;
     };
 
     static constexpr std::string_view pausePrompt = vantrell::pausePrompt;
+    // The colour a console starts in, before the game sets any.
+    static constexpr Attribute terminalColors = 0x07;
 
     // Input. When a queue is empty, a read behaves like the end of input.
     void typeLine(std::string line);
@@ -56,6 +60,10 @@ public:
     void setScreenSize(ScreenSize size) { size_ = size; }
 
     void setColor(Attribute attribute) override { color_ = attribute; }
+    void restoreColors() override {
+        screens_.back().colorsRestored = true;
+        color_ = terminalColors;
+    }
     void clearScreen() override;
     void pauseAndClear() override;
     void switchToFullScreen() override {}
@@ -77,7 +85,7 @@ private:
     std::string stream_;
     std::size_t streamPos_ = 0;
     std::vector<Screen> screens_{Screen{}};
-    Attribute color_ = 0x07;
+    Attribute color_ = terminalColors;
     std::optional<ScreenSize> size_;
     std::vector<std::vector<std::string>> offers_;
 };

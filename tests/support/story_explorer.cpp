@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "combat/fight_menu.h"
 #include "combat/weapons.h"
 #include "core/game.h"
 #include "core/game_end.h"
@@ -62,6 +63,7 @@ public:
     bool sawEndOfDemo = false;
 
     void setColor(Attribute) override {}
+    void restoreColors() override {}
     void clearScreen() override {
         last_.clear();
         current_.clear();
@@ -86,7 +88,7 @@ public:
     }
     std::string readKey(KeyOffer = anyKey) override {
         const std::string prompt = current_.empty() ? last_ : current_;
-        if (prompt == "5. Examine") return fightKey();
+        if (prompt == fightMenu[fightMenu.size() - 1]) return fightKey();
         if (prompt == "3. None") return state_->grenades > 0 ? "2" : "3";
         if (const std::string offered = choiceKeys(prompt); !offered.empty()) {
             if (key_ == step_.keys.size()) throw NeedKeys{offered};
@@ -198,6 +200,7 @@ class ReplyText final : public Console {
 public:
     std::string text;
     void setColor(Attribute) override {}
+    void restoreColors() override {}
     void clearScreen() override {}
     void pauseAndClear() override {}
     void switchToFullScreen() override {}

@@ -268,8 +268,10 @@ test('records in storage that cannot be read are read as damaged, and saving ove
   await tab.player.waitForText('5. Quit');
   for (const slot of [1, 2, 3]) {
     assert.equal(await slotState(tab, slot), 'damaged');
-    assert.deepEqual(await loadFromMenu(tab.player, slot), [damaged]);
-    await backToMenu(tab.player);
+    await play(tab.player, ['2', String(slot)]);
+    assert.ok((await tab.player.screen()).includes(damaged), `slot ${slot}`);
+    await play(tab.player, [' ', '4']);
+    await tab.player.waitForText('5. Quit');
   }
   await play(tab.player, ['1', 'r', ' ', ...stepForward, 'location']);
   const here = await described(tab.player);

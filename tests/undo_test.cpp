@@ -1,0 +1,138 @@
+// Taking back a move at the prompt, and a death at the game-over screen.
+#include "shell/command_loop.h"
+
+#include <algorithm>
+
+#include "core/end_screens.h"
+#include "core/story.h"
+#include "core/undo_history.h"
+#include "game_fixture.h"
+#include "save/save_file.h"
+
+namespace vantrell::testing {
+namespace {
+
+using Undo = GameFixture;
+
+const std::string nothingToUndo = "There is nothing to undo.";
+
+TEST_F(Undo, TakesBackAMoveThenHasNothingLeft) {
+    type("forward");
+    type("undo");
+    type("undo");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(game.state.location, "intro");
+    EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"In front of you is a door.", "Command: undo"}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
+}
+
+TEST_F(Undo, StepsBackOnePromptAtATimeAsFarAsTheGameGoes) {
+    type("forward");  // the security station
+    type("action");
+    type("alarm");    // shut off
+    type("undo");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_TRUE(alarmSounding(game.state));
+}
+
+TEST_F(Undo, HoldsAtLeastFiftyMoves) {
+    for (int i = 0; i < 60; ++i) type("location");
+    for (int i = 0; i < 60; ++i) type("undo");
+    type("undo");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"In front of you is a door.", "Command: undo"}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
+}
+
+TEST_F(Undo, TakesBackTheStateThatTheMoveChanged) {
+    game.state.location = "security";
+    game.state.health = 40;
+    type("bkegtfdpqfgfphnofc");  // outside debug mode: not a cheat
+    type("red_ravens_sing_odd_1");
+    type("bkegtfdpqfgfphnofc");  // the health cheat
+    type("undo");
+    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(game.state.health, 40);
+}
+
+// Whoever walks into the recreation room while the alarm sounds is shot.
+class DeathInTheRecreationRoom : public Undo {
+protected:
+    void SetUp() override {
+        type("forward");
+        type("back");
+    }
+};
+
+TEST_F(DeathInTheRecreationRoom, UPutsThePlayerBackAtThePromptBeforeIt) {
+    press("u");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_EQ(game.state.health, 100);
+    const auto death = screenBefore(1);
+    EXPECT_NE(std::find(death.begin(), death.end(), "                                 GAME OVER"), death.end());
+    EXPECT_EQ(death.back(),
+              "Press U to take back your last move, or any other key for the main menu.");
+    // The place is described again, then the prompt.
+    const auto described = screen();
+    ASSERT_GE(described.size(), 2u);
+    EXPECT_NE(described.front(), "Invalid Command.");
+    EXPECT_EQ(described.back(), "Command: ");
+}
+
+TEST_F(DeathInTheRecreationRoom, AnyOtherKeyEndsTheGame) {
+    for (const char* key : {"x", " ", "\n"}) {
+        SCOPED_TRACE(key);
+        console.forget();
+        game.state = GameState{};
+        press(key);
+        EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+        type("forward");
+        type("back");
+    }
+}
+
+TEST_F(Undo, ALoadedGameHasNothingBeforeItsLoad) {
+    GameState saved;
+    saved.location = "security";
+    slots.files["vantrell.s1"] = writeSave(saved);
+    press("1");
+    type("undo");
+    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
+}
+
+TEST_F(Undo, ADeathBeforeAnyCommandOffersNothingToTakeBack) {
+    // The game-over screen outside the command loop: the opening scene's death.
+    press("k");
+    EXPECT_EQ(play([&] { gameOver(game); }), gameEnded);
+    EXPECT_EQ(screenBefore(1).back(), ScriptedConsole::pausePrompt);
+}
+
+TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
+    ScriptedConsole console;
+    FixedClock clock{1};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+    UndoHistory& history = game.history;
+    history.record(game);
+    EXPECT_EQ(history.fightSeed(10), 10u);
+    EXPECT_EQ(history.fightSeed(11), 11u);
+    history.record(game);
+    EXPECT_EQ(history.fightSeed(12), 12u);
+    history.record(game);
+    // Two moves back: their three fights come again in their order, then the clock rules.
+    ASSERT_TRUE(history.restore(game, 2));
+    EXPECT_EQ(history.fightSeed(50), 10u);
+    EXPECT_EQ(history.fightSeed(51), 11u);
+    EXPECT_EQ(history.fightSeed(52), 12u);
+    EXPECT_EQ(history.fightSeed(53), 53u);
+    EXPECT_FALSE(history.restore(game, 1));
+    history.clear();
+    EXPECT_TRUE(history.empty());
+}
+
+}  // namespace
+}  // namespace vantrell::testing
