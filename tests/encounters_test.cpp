@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game_fixture.h"
+#include "scenes/scenes.h"
 #include "world/locations.h"
 
 namespace vantrell::testing {

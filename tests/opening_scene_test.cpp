@@ -1,5 +1,5 @@
 // The opening scene's choice: only "r" and "s" count; "s" ends the game, "r" starts it.
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 #include "game_fixture.h"
 #include "shell/command_loop.h"

@@ -56,6 +56,17 @@ static_assert(!accepted<Layout::asWritten, "Trailing spaces  ">);
 static_assert(!accepted<Layout::asWritten, width80>);
 
 
+// A fixed line in a call is checked as a line of a passage; a string put together in play
+// is no fixed line.
+template <LineLiteral line>
+constexpr bool fixedLineAccepted = requires { typename std::integral_constant<bool, (FixedLine(line.text), true)>; };
+static_assert(fixedLineAccepted<"You gain a Key.">);
+static_assert(fixedLineAccepted<width79>);
+static_assert(!fixedLineAccepted<width80>);
+static_assert(!fixedLineAccepted<"You gain a Key. ">);
+static_assert(!fixedLineAccepted<"">);
+static_assert(!std::is_convertible_v<std::string, FixedLine>);
+
 // A passage counts its own lines and writes them in order, each a line of its own.
 TEST(Passage, CountsItsLinesAndWritesEachOnItsOwnLine) {
     static constexpr Passage passage({"   One.", "Two.", "   Three."});

@@ -1,5 +1,5 @@
 // Every screen of every story scene: its lines, widths, indents, colours and the waits between.
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 #include <optional>
 

@@ -40,7 +40,7 @@ void offerWeapon(Game& game) {
     console.clearScreen();
     if (answer != "y") return;
     key = game.enemy.weapon;
-    writeGain(console, "You gain " + withArticle(offered) + ".");
+    writeGainText(console, "You gain " + withArticle(offered) + ".");
     // One full clip and no spare: the refresh loads it.
     (primary ? s.primaryAmmo : s.secondaryAmmo) = 0;
     (primary ? s.primaryClips : s.secondaryClips) = 1;
@@ -50,7 +50,7 @@ void offerWeapon(Game& game) {
 void dropClips(Game& game, std::int32_t& clips, const char* which) {
     const std::int32_t n = game.random.below(3);
     if (n <= 0) return;
-    writeGain(game.console, "You gain " + std::to_string(n) + " " + which + (n == 1 ? " clip." : " clips."));
+    writeGainText(game.console, "You gain " + std::to_string(n) + " " + which + (n == 1 ? " clip." : " clips."));
     clips += n;
 }
 

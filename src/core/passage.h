@@ -96,6 +96,21 @@ struct LineLiteral {
     constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
+// One fixed line written in a call, checked like a passage's line where it is written:
+// writeGain(console, "You gain a Key.").
+class FixedLine {
+public:
+    template <std::size_t N>
+    consteval FixedLine(const char (&literal)[N]) : text_(literal, N - 1) {
+        if (text_.empty()) passageFault::emptyPassage();
+        checkLine(text_);
+    }
+    constexpr std::string_view view() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 inline void writeLines(Console& console, Lines lines) {
     for (std::string_view line : lines) console.writeLine(line);
 }
@@ -120,11 +135,13 @@ inline void writeHeading(Console& console, std::string_view title, std::string_v
     console.writeLine();
 }
 
-// A line that begins "You gain": set apart in the highlight colour.
-inline void writeGain(Console& console, std::string_view line) {
+// A line that begins "You gain": set apart in the highlight colour. The text form is for
+// the lines put together in play.
+inline void writeGainText(Console& console, std::string_view line) {
     console.setColor(color::highlight);
     console.writeLine(line);
     console.setColor(color::normal);
 }
+inline void writeGain(Console& console, FixedLine line) { writeGainText(console, line.view()); }
 
 }  // namespace vantrell

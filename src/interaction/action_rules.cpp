@@ -10,7 +10,7 @@
 #include "interaction/action.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/game_end.h"
 #include "core/end_screens.h"
@@ -273,104 +273,116 @@ void throwSwitch(Game& game) {
 
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
-    // 1. A med-hypo, anywhere, when it can help.
+    // Anywhere, what the player carries:
+    // A med-hypo, when it can help.
     {.at = anywhere, .words = words<"hypo">, .when = hypoCanHelp, .run = useMedHypo},
-    // 2. The phone, anywhere.
+    // The phone.
     {.at = anywhere, .words = words<"phone">, .when = phoneHeld, .run = callHelen},
-    // 3. The key, anywhere.
+    // The key.
     {.at = anywhere, .words = words<"key">, .when = keyHeld, .run = useKey},
-    // 4. The lab door.
+
+    // In the lab:
+    // The lab door.
     {.at = places<"intro">, .words = words<"door">, .run = openLabDoor},
-    // 5. The security station: every word.
+    // The security station: every word.
     {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
-    // 6. The recreation room: every word. Once knocked out, the guard is gone from it.
+    // The recreation room: every word. Once knocked out, the guard is gone from it.
     {.at = places<"recroom">, .words = words<"guard">,   .when = recRoomGuardAtPost, .run = punchRecRoomGuard},
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
-    // 7. The elevator.
+    // The elevator.
     {.at = places<"elevator">, .words = words<"controls">, .run = elevatorSequence},
-    // 8. Down into the first sewer.
+
+    // In the subway and the first sewer:
+    // Down into the first sewer.
     {.at = places<"shalla", "shallb">, .words = words<"ladder">, .run = descendLadder},
-    // 9. Up to the subway.
+    // Up to the subway.
     {.at = places<"sewerea", "sewereb", "sewerec">, .words = words<"ladder">, .run = ascendLadder},
-    // 10. The grates.
+    // The grates.
     {.at = places<"deadend1", "s5">, .words = words<"grate">,
      .run = say<"It won't budge, and you can't get by.">},
-    // 11. The hatch with its keypad.
+    // The hatch with its keypad.
     {.at = places<"sewerexit">, .words = words<"ladder">, .when = keypadWorks, .run = tryHatchCode},
     {.at = places<"sewerexit">, .words = words<"ladder">, .run = tell<text::keypadDamaged>},
-    // 12. The corpse in the alley: every word; the rifle and the vest once each.
+
+    // In the city:
+    // The corpse in the alley: every word; the rifle and the vest once each.
     {.at = places<"surfacea", "surfaceb">, .words = words<"hatch">, .run = say<"It won't open.">},
     {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = say<"The corpse falls over.">},
     {.at = places<"surfacea", "surfaceb">, .words = words<"rifle">,  .when = rifleOnCorpse, .run = takeRifle},
     {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,  .run = takeVest},
     {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
-    // 13. The telephone booth.
+    // The telephone booth.
     {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
      .run = say<"You step into the booth, but the phone doesn't function.">},
-    // 14. The blockade's guard, while he is there.
+    // The blockade's guard, while he is there.
     {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = fightBlockadeGuard},
     {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
-    // 15. The bum, while he is there.
+    // The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},
-    // 16. The queue at the Reassimilation Center.
+    // The queue at the Reassimilation Center.
     {.at = places<"RACa", "RACb">, .words = words<"line">, .when = passHeld,
      .run = say<"You already have a pass. Why waste your time?">},
     {.at = places<"RACa", "RACb">, .words = words<"line">,                   .run = joinQueue},
-    // 17. The restroom: every word.
+    // The restroom: every word.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>, .run = takePersonsPass},
     {.at = places<"bathroom">, .words = words<"sink">, .run = say<"   You wash your hands in the sink.">},
     {.at = places<"bathroom">, .words = words<"urinal", "urinals", "stall", "stalls", "toilet", "toliet">,
      .run = say<"   You relieve yourself.">},
     {.at = places<"bathroom">, .words = everyWord, .run = cannotInteract},
-    // 18. The officers; anywhere else the word does nothing at all.
+    // The officers; anywhere else the word does nothing at all.
     {.at = places<"turna", "turnb", "turnc">, .words = words<"officer", "guard">,
      .run = fightCheckpointOfficer},
     {.at = places<"guardroada", "guardroadb">, .words = words<"officer", "guard">, .run = fightRoadOfficer},
     {.at = anywhere,                           .words = words<"officer", "guard">, .run = sayNothing},
-    // 19. The end of the road: every word.
+    // The end of the road: every word.
     {.at = places<"endofroad">, .words = words<"fence">,   .run = climbFence},
     {.at = places<"endofroad">, .words = words<"door">,    .run = say<"It is locked with a padlock.">},
     {.at = places<"endofroad">, .words = words<"padlock">, .run = say<"You need a key to unlock it.">},
     {.at = places<"endofroad">, .words = everyWord,        .run = cannotInteract},
-    // 20. The tent: every word.
+
+    // In Wasteland:
+    // The tent: every word.
     {.at = places<"wastemil">, .words = words<"fire">, .run = touchFire},
     {.at = places<"wastemil">, .words = words<"man">,
      .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
     {.at = places<"wastemil">, .words = everyWord,     .run = cannotInteract},
-    // 21. The town hall.
+    // The town hall.
     {.at = places<"wastecapa", "wastecapb">, .words = words<"man">,
      .run = say<"   You swing a punch and hit him in the chest.",
                 "   'What do you want? Don't hit me, please!' he pleads.">},
-    // 22. The shop.
+    // The shop.
     {.at = places<"wasteshop">, .words = words<"storekeeper">,
      .run = say<"   He notices you are about to strike.",
                 "   'Don't try anything,' the clerk says as he raises a shotgun.">},
-    // 23. The open square: every word. The man can be robbed again and again.
+    // The open square: every word. The man can be robbed again and again.
     {.at = places<"wasteopen">, .words = words<"man">,                           .run = robLighter},
     {.at = places<"wasteopen">, .words = words<"girl">, .run = tell<text::cannotHitGirl>},
     {.at = places<"wasteopen">, .words = words<"guy">,  .when = guyStillPatient, .run = warnedByGuy},
     {.at = places<"wasteopen">, .words = words<"guy">,                           .run = guyPullsThePlug},
     {.at = places<"wasteopen">, .words = everyWord,                              .run = cannotInteract},
-    // 24. The second sewer's ladders.
+
+    // In the second sewer:
+    // The ladders.
     {.at = places<"sewer2a", "sewer2b", "sewer2c">, .words = words<"ladder">,
      .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
-    // 25. The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
+    // The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
     {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld, .run = throwGrenade},
     {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, isNot<grenadeHeld>>,
      .run = digThroughRubble},
     {.at = places<"srubblea">, .words = words<"rubble">, .run = tell<text::rubbleTooHeavy>},
     {.at = places<"srubblea">, .words = everyWord,                             .run = cannotInteract},
-    // 26. The switch and the grate: every word, with examine's fallback.
+    // The switch and the grate: every word, with examine's fallback.
     {.at = places<"sconnect">, .words = words<"switch">, .run = throwSwitch},
     {.at = places<"sconnect">, .words = words<"grate">,
      .run = say<"  The grate won't budge. And you can't get around it.">},
     {.at = places<"sconnect">, .words = everyWord,       .run = nothingImportant},
-    // 27. The VizAru office, beyond the demo: nothing at all.
+    // The VizAru office, beyond the demo: nothing at all.
     {.at = places<"neogenea", "neogeneb">, .words = everyWord, .run = sayNothing},
-    // 28. Anything else is the handler's fallback.
+
+    // Anything else is the handler's fallback.
 });
 // clang-format on
 

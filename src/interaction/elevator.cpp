@@ -3,7 +3,7 @@
 #include "combat/fight.h"
 #include "interaction/action_rules.h"
 #include "interaction/action_texts.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/story.h"
 #include "world/locations.h"

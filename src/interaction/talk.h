@@ -1,4 +1,4 @@
-// The talk command and the town scene it leads to.
+// The talk command.
 #pragma once
 
 #include "core/game.h"
@@ -7,6 +7,5 @@ namespace vantrell {
 
 void talk(Game& game);
 void cannotTalk(Game& game);
-void townScene(Game& game);
 
 }  // namespace vantrell

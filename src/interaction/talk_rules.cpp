@@ -6,6 +6,7 @@
 #include <array>
 
 #include "interaction/talk.h"
+#include "scenes/scenes.h"
 #include "interaction/talk_texts.h"
 #include "core/choice.h"
 #include "core/end_screens.h"
@@ -123,57 +124,63 @@ void bargainForLighter(Game& game) {
 
 // clang-format off
 constexpr auto rules = std::to_array<RuleRow>({
-    // 1. The recreation room's guard, while at his post: a fatal word.
+    // In the lab:
+    // The recreation room's guard, while at his post: a fatal word.
     {.at = places<"recroom">, .words = words<"guard">, .when = recRoomGuardAtPost, .run = gassedInACell},
-    // 2. The blockade's guard, while he is there; the bum's plea opens his heart.
+
+    // In the city:
+    // The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<blockadeGuardAtPost, isNot<sentForRations>>,
      .run = tell<text::noEntry>},
     {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = askForRations},
-    // 3. The bum, while he is there.
+    // The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = allOf<bumThere, rationsHeld>,
      .run = giveRations},
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = bumIsHungry},
-    // 4. The Reassimilation Center: every word.
+    // The Reassimilation Center: every word.
     {.at = places<"RACa", "RACb">, .words = words<"clerk">, .when = passHeld,
      .run = say<"   'Have a nice day,' he says.">},
     {.at = places<"RACa", "RACb">, .words = words<"clerk">,
      .run = say<"   'Back of the line please!' the clerk shouts.">},
     {.at = places<"RACa", "RACb">, .words = words<"people">, .run = say<"They won't speak to you.">},
     {.at = places<"RACa", "RACb">, .words = everyWord,                         .run = cannotTalk},
-    // 5. The restroom.
+    // The restroom.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>,
      .run = say<"He is too busy vomiting to talk.">},
-    // 6. The checkpoint.
+    // The checkpoint.
     {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">, .when = passHeld,
      .run = say<"   'Good day, citizen,' the officer says.">},
     {.at = places<"turna", "turnb", "turnc">, .words = words<"guard", "officer">,
      .run = tell<text::checkpointTurnsYouBack>},
-    // 7. The guarded road.
+    // The guarded road.
     {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">, .when = passHeld,
      .run = say<"   'Carry on,' he says.">},
     {.at = places<"guardroada", "guardroadb">, .words = words<"guard", "officer">,
      .run = tell<text::officerSendsYouBack>},
-    // 8. The town entrance.
+
+    // In Wasteland:
+    // The town entrance.
     {.at = places<"wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod">, .words = words<"citizen", "citizens">,
      .run = say<"   'Hello,' you say, but you get no reply.">},
-    // 9. The shop.
+    // The shop.
     {.at = places<"wasteshop">, .words = words<"storekeeper">, .when = lighterNotSought,
      .run = tell<text::storekeeperOnVizAru>},
     {.at = places<"wasteshop">, .words = words<"storekeeper">, .run = tell<text::noLighters>},
-    // 10. The tent: the lighter's owner, and what he says before it is found.
+    // The tent: the lighter's owner, and what he says before it is found.
     {.at = places<"wastemil">, .words = words<"man">, .when = lighterHeld,      .run = returnLighter},
     {.at = places<"wastemil">, .words = words<"man">, .when = lighterNotSought, .run = lookForLighter},
     {.at = places<"wastemil">, .words = words<"man">,                           .run = sayNothing},
-    // 11. The town hall.
+    // The town hall.
     {.at = places<"wastecapa", "wastecapb">, .words = words<"man">, .run = tell<text::mayorWelcomes>},
-    // 12. The open square: every word.
+    // The open square: every word.
     {.at = places<"wasteopen">, .words = words<"girl">, .when = phoneHeld, .run = tell<text::helenAgain>},
     {.at = places<"wasteopen">, .words = words<"girl">,                    .run = meetHelen},
     {.at = places<"wasteopen">, .words = words<"man">,                     .run = bargainForLighter},
     {.at = places<"wasteopen">, .words = words<"guy">,
      .run = say<"   'Can't you see I'm busy? At this rate I'll never finish,' he says.">},
     {.at = places<"wasteopen">, .words = everyWord,                        .run = cannotTalk},
-    // 13. Anyone else is the handler's fallback.
+
+    // Anyone else is the handler's fallback.
 });
 // clang-format on
 

@@ -13,6 +13,11 @@ namespace vantrell {
 
 namespace {
 
+// clang-format off
+constexpr Passage slotChoices({"1. Slot", "2. Slot", "3. Slot", "4. Cancel"}, Layout::asWritten);
+constexpr Passage savedLine({"Saved."}, Layout::asWritten);
+// clang-format on
+
 // The key "1" to "3" as the slot's number.
 int slotNumber(const std::string& key) { return key[0] - '0'; }
 std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
@@ -58,10 +63,7 @@ bool startLoaded(Game& game, int slot, SlotLoad load) {
 
 void drawMenu(Console& console, std::string_view heading) {
     writeHeading(console, heading, "=========");
-    console.writeLine("1. Slot");
-    console.writeLine("2. Slot");
-    console.writeLine("3. Slot");
-    console.writeLine("4. Cancel");
+    writeLines(console, slotChoices);
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ void saveMenu(Game& game) {
     game.console.clearScreen();
     // A save that did not reach the disk whole must never look like one that did.
     if (saved)
-        game.console.writeLine("Saved.");
+        writeLines(game.console, savedLine);
     else
         game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
 }

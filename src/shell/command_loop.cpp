@@ -47,8 +47,9 @@ void takeBackMove(Game& game, DebugMode&) {
 }
 
 void invalidCommand(Game& game, DebugMode&) {
+    static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
     game.console.clearScreen();
-    game.console.writeLine("Invalid Command.");
+    writeLines(game.console, invalid);
 }
 
 // Each word has one row, which runs where its mode holds.
@@ -103,7 +104,7 @@ void dispatch(Game& game, DebugMode& debug, std::string_view command) {
 void startCommands(Game& game, bool loadFirst) {
     if (loadFirst)
         loadMenu(game);
-    else
+    else  // not a passage: the line has always ended in a blank, which a passage refuses
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 

@@ -10,6 +10,12 @@ namespace vantrell {
 
 namespace {
 
+// clang-format off
+constexpr Passage wholeVest({"Kevlar Vest"}, Layout::asWritten);
+constexpr Passage damagedVest({"Damaged Kevlar Vest"}, Layout::asWritten);
+constexpr Passage badlyDamagedVest({"Badly Damaged Kevlar Vest"}, Layout::asWritten);
+// clang-format on
+
 void writeWeapon(Console& console, const std::string& key, const std::string& name, std::int32_t clips) {
     if (key == "none") return;
     console.writeLine(name);
@@ -29,11 +35,11 @@ void showInventory(Game& game) {
     if (s.item1 != "none") console.writeLine(s.item1);
     if (s.item2 != "none") console.writeLine(s.item2);
     if (s.armor > 50)
-        console.writeLine("Kevlar Vest");
+        writeLines(console, wholeVest);
     else if (s.armor > 25)
-        console.writeLine("Damaged Kevlar Vest");
+        writeLines(console, damagedVest);
     else if (s.armor > 0)
-        console.writeLine("Badly Damaged Kevlar Vest");
+        writeLines(console, badlyDamagedVest);
     writeWeapon(console, s.primaryWeapon, s.primaryWeaponName, s.primaryClips);
     writeWeapon(console, s.secondaryWeapon, s.secondaryWeaponName, s.secondaryClips);
     if (s.grenades > 0) console.writeLine("Grenade (" + std::to_string(s.grenades) + ")");

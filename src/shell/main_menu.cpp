@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "shell/command_loop.h"
 #include "core/game_end.h"
@@ -84,6 +84,7 @@ void drawMainMenu(Game& game) {
     console.writeLine();
     for (const BannerRow& row : bannerRows) console.writeLine(row.view());
     console.writeLine();
+    // Not passages: both lines have always been padded with blanks, which a passage refuses.
     console.writeLine("                                    0.0121b                           ");
     console.writeText("                                 DEMO Version                                   ");
     console.setColor(color::normal);

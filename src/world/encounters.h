@@ -1,4 +1,4 @@
-// Fights and scenes that some moves set off.
+// The fights that some moves set off.
 #pragma once
 
 #include "core/game.h"
@@ -7,6 +7,5 @@ namespace vantrell {
 
 void ratEncounter(Game& game);
 void ratAmbush(Game& game);
-void massacreScene(Game& game);
 
 }  // namespace vantrell

@@ -4,7 +4,7 @@
 #include "core/end_screens.h"
 #include "core/passage.h"
 #include "core/story.h"
-#include "world/encounters.h"
+#include "scenes/scenes.h"
 #include "world/movement.h"
 
 namespace vantrell {

@@ -17,7 +17,7 @@
 #include "fixed_clock.h"
 #include "interaction/action_rules.h"
 #include "interaction/examine_rules.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "interaction/talk_rules.h"
 #include "memory_slot_store.h"
 #include "shell/command_loop.h"

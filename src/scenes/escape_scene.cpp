@@ -1,7 +1,7 @@
 // Out of the lab at last: the building's true name, the fall into the dark, and the
 // world of 2070 told while the player is out cold.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 

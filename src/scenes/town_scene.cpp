@@ -1,8 +1,8 @@
 // The lighter given back: Porter's story, the march across three zones, the VizAru
 // helicopter, and the manhole into the second sewer. Five pages; the gifts are counted by
 // the talk rule that plays it.
-#include "interaction/rule_row.h"
-#include "interaction/talk.h"
+#include "core/passage.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 

@@ -1,6 +1,6 @@
 // Behind the padlocked door: the sage's house, his wild talk, and a bed for the night.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 

@@ -1,5 +1,5 @@
 // The scene that starts every new game: waking in the lab, and the first choice.
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/passage.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 #include "core/choice.h"
 
 namespace vantrell {

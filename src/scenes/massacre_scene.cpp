@@ -1,6 +1,6 @@
 // The scene that closes the demo: the Forgiven slaughtered, and the way into VizAru.
 #include "core/passage.h"
-#include "world/encounters.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 

@@ -1,6 +1,6 @@
 // The morning after the dream: a name, new clothes, and the road to Wasteland.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 

@@ -1,6 +1,6 @@
 // Waking in the subway among the Forgiven, and Mathias, who believes the stranger.
 #include "core/passage.h"
-#include "interaction/scenes.h"
+#include "scenes/scenes.h"
 
 namespace vantrell {
 
