@@ -122,7 +122,8 @@ TEST_F(OnATerminal, TheTranscriptIsThePlainFormAndIsWrittenWhereTheGameWaits) {
         EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast");
         console.writeLine(" end");
     }
-    EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast end\n");
+    // The key after its prompt, as a word is.
+    EXPECT_EQ(readAll(transcript), "an earlier game\nSave Game\nCommand: examine\n\fObject: door\nLast q end\n");
     close(transcript);
 }
 
@@ -148,6 +149,91 @@ TEST_F(OnATerminal, WordsTypedAheadWaitAcrossKeyPresses) {
     EXPECT_EQ(console.readKey(), "");
     console.readWord(word);  // already typed: does not wait
     EXPECT_EQ(word, "forward");
+}
+
+// The screen's bytes as lines: the clears taken out, the terminal's CR LF as a line end.
+std::vector<std::string> shownLines(std::string bytes) {
+    for (std::size_t at; (at = bytes.find("\x1b[2J\x1b[H")) != std::string::npos;) bytes.erase(at, 7);
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    lines.push_back(bytes.substr(from));
+    return lines;
+}
+
+TEST_F(OnATerminal, ANarrowWindowGetsItsLinesBrokenBetweenWords) {
+    const winsize size{.ws_row = 25, .ws_col = 30, .ws_xpixel = 0, .ws_ypixel = 0};
+    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    {
+        TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
+        console.clearScreen();
+        console.writeLine("   You are in a security station. The chairs stand empty and nobody is on");
+        console.writeText("Command: ");
+        console.finish();
+    }
+    EXPECT_EQ(shownLines(screen()), (std::vector<std::string>{"   You are in a security", "station. The chairs stand",
+                                                              "empty and nobody is on", "Command: ", ""}));
+}
+
+TEST_F(OnATerminal, AWordTypedAtAKeyPromptCountsByItsFirstLetterOnly) {
+    TerminalConsole console(slave, slave);
+    // Digits are the fights' keys, pressed in a row.
+    send(master, "11\n");
+    EXPECT_EQ(console.readKey(), "1");
+    EXPECT_EQ(console.readKey(), "1");
+    EXPECT_EQ(console.readKey(), "\n");
+    send(master, "left\n ");
+    EXPECT_EQ(console.readKey(), "l");
+    EXPECT_EQ(console.readKey(), " ") << "the rest of the typed line was taken as keys";
+    // Letters that end without a line end were key presses after all.
+    send(master, "rx ");
+    EXPECT_EQ(console.readKey(), "r");
+    EXPECT_EQ(console.readKey(), "x");
+    EXPECT_EQ(console.readKey(), " ");
+}
+
+TEST_F(OnATerminal, TheTranscriptShowsEachKeyAfterItsPrompt) {
+    const int transcript = memfd_create("transcript", 0);
+    {
+        TerminalConsole console(slave, slave, {.transcript = transcript});
+        console.writeLine("Run or Stay?");
+        send(master, "s");
+        console.readKey();
+        console.writeLine("Press any key to continue . . .");
+        send(master, " ");
+        console.readKey();
+        console.clearScreen();
+    }
+    EXPECT_EQ(readAll(transcript), "Run or Stay? s\nPress any key to continue . . . \u2423\n\f");
+    close(transcript);
+}
+
+// A stop and resume, or a new window size, while the game waits: the screen comes again.
+TEST_F(OnATerminal, AResizeDrawsTheScreenAgainFittedToTheWindow) {
+    TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
+    console.clearScreen();
+    console.writeLine("Health: 100");
+    console.writeLine("A line of words that is longer than the new width");
+    console.writeLine("Run or Stay?");
+    const pthread_t waiting = pthread_self();
+    std::thread resize([&] {
+        std::this_thread::sleep_for(50ms);
+        const winsize size{.ws_row = 25, .ws_col = 20, .ws_xpixel = 0, .ws_ypixel = 0};
+        ioctl(master, TIOCSWINSZ, &size);
+        pthread_kill(waiting, SIGWINCH);
+        std::this_thread::sleep_for(50ms);
+        send(master, "s");
+    });
+    EXPECT_EQ(console.readKey(), "s");
+    resize.join();
+    const std::string shown = screen();
+    const std::size_t again = shown.rfind("\x1b[2J\x1b[H");
+    ASSERT_NE(again, std::string::npos);
+    ASSERT_GT(again, 0u) << "drawn only once";
+    EXPECT_EQ(shownLines(shown.substr(again)),
+              (std::vector<std::string>{"Health: 100", "A line of words that", "is longer than the",
+                                        "new width", "Run or Stay?", ""}));
 }
 
 TEST_F(OnATerminal, KnowsTheUnfinishedLineAndItsColours) {

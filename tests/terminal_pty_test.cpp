@@ -1258,9 +1258,20 @@ TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) 
     const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_TRUE(written.starts_with("an earlier game\n")) << "not added to the end";
     const std::string transcript = written.substr(std::string_view("an earlier game\n").size());
-    // Word for word what piped play writes; its input ends where the signal came.
+    // Word for word what piped play writes, with the keys pressed after their prompts; its
+    // input ends where the signal came.
     const PipedRun piped = runPiped("1\nr\n \nlocation\nexamine door\n");
-    EXPECT_EQ(transcript + "\n", piped.output);
+    std::string expected = piped.output;
+    const std::pair<std::string, std::string> keysAfterPrompts[] = {
+        {"5. Quit\n", "5. Quit 1\n"},
+        {"Run or Stay?\n", "Run or Stay? r\n"},
+        {"Press any key to continue . . .\n", "Press any key to continue . . . \u2423\n"}};
+    for (const auto& [prompt, withKey] : keysAfterPrompts) {
+        const std::size_t at = expected.find(prompt);
+        ASSERT_NE(at, std::string::npos) << prompt;
+        expected.replace(at, prompt.size(), withKey);
+    }
+    EXPECT_EQ(transcript + "\n", expected);
     // And line by line what the terminal showed, but for the words a pipe echoes after
     // their prompts where the player typed them on one line.
     const std::string screen = plainScreen(game.output());
@@ -1269,6 +1280,8 @@ TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) 
     for (std::string line; std::getline(lines, line);) {
         if (line == "Command: examine") line = "Command: examine door";
         if (line == "Object: door") continue;
+        for (const auto& [prompt, withKey] : keysAfterPrompts)
+            if ((line + "\n").ends_with(withKey)) line.resize(line.size() - (withKey.size() - prompt.size()));
         const std::size_t found = screen.find(line, at);
         ASSERT_NE(found, std::string::npos)
             << "not on the screen in order: " << ::testing::PrintToString(line);

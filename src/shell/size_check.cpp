@@ -10,8 +10,8 @@ namespace {
 
 // Its lines stay short: they are read on a screen too narrow for the rest of the game.
 constexpr Passage advice({
-    "Lines may break in the wrong places",
-    "and long screens scroll out of sight.",
+    "Long lines are broken between words,",
+    "but long screens scroll out of sight.",
     "Enlarge the window, or play on as it is.",
 }, Layout::asWritten);
 

@@ -27,7 +27,7 @@ constexpr int fatalSignals[] = {
     SIGPWR,
 #endif
 };
-constexpr int jobSignals[] = {SIGTSTP, SIGCONT};
+constexpr int jobSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 template <typename Action>
 void forEachFatalSignal(Action action) {
@@ -49,6 +49,7 @@ struct SignalState {
     volatile sig_atomic_t inKeyMode = 0;
     volatile sig_atomic_t inEditMode = 0;
     volatile sig_atomic_t resumed = 0;
+    volatile sig_atomic_t redraw = 0;
     volatile sig_atomic_t endLine = 0;
     volatile sig_atomic_t resetColours = 0;
     bool caught[NSIG]{};
@@ -92,6 +93,7 @@ void resumeGame() {
     else
         applyGameMode();
     state.resumed = 1;
+    state.redraw = 1;
 }
 
 void writeOut(std::string_view bytes) {
@@ -128,8 +130,11 @@ void onContinue(int) {
     // The line editor's own handler has set its modes again; ours must not undo that.
     if (!state.inEditMode) applyGameMode();
     state.resumed = 1;
+    state.redraw = 1;
     errno = savedErrno;
 }
+
+void onResize(int) { state.redraw = 1; }
 
 void onStop(int) {
     const int savedErrno = errno;
@@ -192,6 +197,7 @@ TerminalModes::TerminalModes(int input, int output) {
     state.inKeyMode = 0;
     state.inEditMode = 0;
     state.resumed = 0;
+    state.redraw = 0;
     state.endLine = 0;
     state.resetColours = 0;
     state.wordsToEditor = 0;
@@ -212,6 +218,7 @@ TerminalModes::TerminalModes(int input, int output) {
     state.fd = input;
     take(SIGTSTP, onStop);
     take(SIGCONT, onContinue);
+    take(SIGWINCH, onResize);
     applyGameMode();
     if (found.c_cc[VEOF] != _POSIX_VDISABLE) endOfInputByte_ = static_cast<unsigned char>(found.c_cc[VEOF]);
     active_ = true;
@@ -245,6 +252,12 @@ TerminalModes::~TerminalModes() {
 bool TerminalModes::takeResumed() {
     if (!active_ || !state.resumed) return false;
     state.resumed = 0;
+    return true;
+}
+
+bool TerminalModes::takeRedraw() {
+    if (!active_ || !state.redraw) return false;
+    state.redraw = 0;
     return true;
 }
 

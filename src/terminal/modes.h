@@ -18,6 +18,9 @@ public:
     bool active() const { return active_; }
     // True once after each resume from a stop: the shell may have changed the colours since.
     bool takeResumed();
+    // True once after each resume or change of the window's size: what the screen showed may
+    // be gone or out of shape, and is to be drawn again.
+    bool takeRedraw();
     // The byte that ends input when typed as a key (Ctrl-D), or -1 if there is none.
     int endOfInputByte() const { return endOfInputByte_; }
     // A line editor reads every word: between its lines the terminal stays as for single keys,

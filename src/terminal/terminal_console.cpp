@@ -25,10 +25,30 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
+// The longest pause between the keys of one typed word: letters that follow a key press at
+// least this fast are typing, not answers to the next prompt.
+constexpr int typingGapMs = 400;
+
+// A screen's text kept for drawing it again: far more than fits on any screen.
+constexpr std::size_t shownLimit = 64 * 1024;
+
 // Far longer than any word the game knows; what a word has beyond this is dropped unread.
 constexpr std::size_t maxWordLength = 64 * 1024;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+bool isLetter(int byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+bool isWordByte(int byte) { return isLetter(byte) || (byte >= '0' && byte <= '9') || byte == '-' || byte == '_'; }
+
+// A key as a transcript shows it after its prompt: a blank or a line end as a visible mark,
+// a control in caret notation.
+std::string keyMark(std::string_view key) {
+    if (key == " ") return "\u2423";
+    if (key == "\n" || key == "\r") return "\u23ce";
+    if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 0x20 || key[0] == 0x7f))
+        return {'^', static_cast<char>(key[0] ^ 0x40)};
+    return printableText(key);
+}
 
 }  // namespace
 
@@ -45,6 +65,7 @@ TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
     if (editor_) modes_.leaveWordsToAnEditor();
+    measureWidth();
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -64,7 +85,7 @@ void TerminalConsole::finish() {
     }
     if (colorShown_) put(resetSequence);
     flush();
-    flushTranscript();
+    flushTranscript(true);
     finished_ = true;
 }
 
@@ -86,6 +107,9 @@ void TerminalConsole::restoreColors() {
 void TerminalConsole::clearScreen() {
     // A form feed keeps a saved transcript's pages apart.
     put(outputIsTerminal_ ? clearSequence : "\f");
+    shown_.clear();
+    shownBytes_ = 0;
+    wrap_.atLineStart();
     record("\f");
     openLine_.clear();
     openLineAt_ = pending_.size();
@@ -101,7 +125,7 @@ void TerminalConsole::pauseAndClear() {
 // Game text is shown as it is: the game's own is checked by the compiler, and text from
 // outside is checked where it comes in.
 void TerminalConsole::writeText(std::string_view text) {
-    put(text);
+    show(text);
     record(text);
     if (text.empty()) return;
     if (!openLine_.empty() && openLine_.back().color == color_)
@@ -115,7 +139,10 @@ void TerminalConsole::writeLine(std::string_view text) {
     record("\n");
     openLine_.clear();
     openLineShown_ = false;
-    if (!pending_.hasRoomFor(text.size() + 1)) {
+    if (outputIsTerminal_) {
+        show(text);
+        show("\n");
+    } else if (!pending_.hasRoomFor(text.size() + 1)) {
         put(text);
         put("\n");
     } else {
@@ -137,6 +164,12 @@ void TerminalConsole::readWord(std::string& target) {
     } else {
         record(target);
         record("\n");
+        // The terminal or the editor echoed it, and the line end that took the cursor down.
+        if (outputIsTerminal_) {
+            shown_.push_back(Span{color_, target + "\n"});
+            shownBytes_ += target.size() + 1;
+        }
+        wrap_.atLineStart();
     }
 }
 
@@ -177,18 +210,32 @@ void TerminalConsole::dropRestOfWord() {
 
 // A terminal shows the offer as the screen's text has it.
 std::string TerminalConsole::readKey(KeyOffer) {
-    return modes_.active() ? readTerminalKey() : readStreamKey();
+    std::string key = modes_.active() ? readTerminalKey() : readStreamKey();
+    recordKey(key);
+    return key;
+}
+
+// After its prompt, as a typed word follows its own.
+void TerminalConsole::recordKey(std::string_view key) {
+    if (transcript_ < 0 || key.empty()) return;
+    const std::string mark = keyMark(key);
+    if (!recorded_.empty() && recorded_.back() == '\n')
+        recorded_.insert(recorded_.size() - 1, " " + mark);
+    else
+        recorded_ += " " + mark;
 }
 
 std::string TerminalConsole::readTerminalKey() {
     TerminalModes::KeyMode keyMode(modes_);
+    dropSpilledWord();
     std::string bytes = std::move(keyBytes_);
     keyBytes_.clear();
     if (bytes.empty()) {
         const int first = readByte(-1);
-        if (first == ended || first == modes_.endOfInputByte()) endOfInput();
+        if (first == ended) endOfInput();
         bytes += static_cast<char>(first);
     }
+    if (static_cast<unsigned char>(bytes[0]) == modes_.endOfInputByte()) endOfInput();
     KeyScan scan = scanKey(bytes, false);
     while (!scan.complete) {
         const int next = readByte(sequenceTimeoutMs);
@@ -200,7 +247,33 @@ std::string TerminalConsole::readTerminalKey() {
         }
     }
     keyBytes_ = bytes.substr(scan.length);
+    // Only a letter: digits are the fights' keys, which a player may well press in a row.
+    spillPossible_ = scan.key.size() == 1 && isLetter(static_cast<unsigned char>(scan.key[0]));
     return scan.key;
+}
+
+// The rest of a word typed where one key was asked for: letters that follow the key at typing
+// speed and end in a line end are that line, and are dropped with it. Letters that end
+// otherwise were key presses after all, and stay to be read.
+void TerminalConsole::dropSpilledWord() {
+    if (!spillPossible_) return;
+    spillPossible_ = false;
+    std::string typed = std::move(keyBytes_);
+    keyBytes_.clear();
+    for (std::size_t at = 0;; ++at) {
+        if (at == typed.size()) {
+            const int byte = readByte(typingGapMs);
+            if (byte < 0) break;
+            typed += static_cast<char>(byte);
+        }
+        const char c = typed[at];
+        if (isLineEnd(c)) {
+            typed.erase(0, at + 1);
+            break;
+        }
+        if (!isWordByte(static_cast<unsigned char>(c))) break;
+    }
+    keyBytes_ = std::move(typed);
 }
 
 // The line editor reads through here, so a byte read with a key press is not lost to it.
@@ -210,11 +283,26 @@ int TerminalConsole::readEditorByte() {
         keyBytes_.erase(0, 1);
         return byte;
     }
-    // A poll is never restarted after a signal, so the editor learns of a stop and resume.
-    pollfd ready{input_, POLLIN, 0};
-    if (::poll(&ready, 1, -1) < 0) return errno == EINTR ? LineEditor::interrupted : LineEditor::ended;
-    const int byte = readByte(-1);
-    return byte < 0 ? LineEditor::ended : byte;
+    for (;;) {
+        // A poll is never restarted after a signal, so the editor learns of a stop and resume.
+        pollfd ready{input_, POLLIN, 0};
+        if (::poll(&ready, 1, -1) < 0) {
+            if (errno != EINTR) return LineEditor::ended;
+            redrawIfAsked(false);
+            return LineEditor::interrupted;
+        }
+        const int byte = readByte(-1);
+        if (byte < 0) return LineEditor::ended;
+        // Esc alone does nothing at a word prompt: the editor would take it as the start of a
+        // command and eat the key after it.
+        if (byte == 0x1b) {
+            const int next = readByte(sequenceTimeoutMs);
+            if (next == timedOut) continue;
+            if (next == ended) return LineEditor::ended;
+            keyBytes_ += static_cast<char>(next);
+        }
+        return byte;
+    }
 }
 
 // From a file or pipe a key is the next character of the stream that does not end a line.
@@ -278,17 +366,20 @@ void TerminalConsole::record(std::string_view plain) {
 
 // With the screen's output, so that a signal or a crash while the game waits loses nothing
 // shown.
-void TerminalConsole::flushTranscript() {
+// A last line end waits, unless the game is finishing: a key pressed next is shown before it.
+void TerminalConsole::flushTranscript(bool all) {
     if (transcript_ < 0 || recorded_.empty()) return;
+    const bool holdLineEnd = !all && recorded_.back() == '\n';
+    const std::string_view out = std::string_view(recorded_).substr(0, recorded_.size() - (holdLineEnd ? 1 : 0));
     try {
-        writeAll(transcript_, recorded_, "could not write the transcript");
+        if (!out.empty()) writeAll(transcript_, out, "could not write the transcript");
     } catch (...) {
         recorded_.clear();
         transcript_ = -1;
         finished_ = true;
         throw;
     }
-    recorded_.clear();
+    recorded_ = holdLineEnd ? "\n" : "";
 }
 
 int TerminalConsole::openTranscript(const std::string& path) {
@@ -309,8 +400,20 @@ std::optional<ScreenSize> TerminalConsole::screenSize() const {
 
 // Appends what the next read gives; false at the end of input.
 bool TerminalConsole::readMore() {
-    if (editor_) return readEditedLine();
+    if (editor_) {
+        dropSpilledWord();
+        return readEditedLine();
+    }
     flush();
+    // Waiting in a poll, which a stop and resume or a new size interrupts, to draw the screen
+    // again; the terminal keeps what was typed of the line meanwhile.
+    while (modes_.active()) {
+        pollfd ready{input_, POLLIN, 0};
+        if (::poll(&ready, 1, -1) >= 0) break;
+        if (errno != EINTR) return false;
+        redrawIfAsked(true);
+        flush();
+    }
     // A canonical terminal read returns one line; the kernel keeps lines below this size.
     char chunk[4096];
     for (;;) {
@@ -374,14 +477,14 @@ void TerminalConsole::dropReadInput() {
 // One byte of a key press: waits at most `timeoutMs` (forever if negative).
 int TerminalConsole::readByte(int timeoutMs) {
     flush();
-    if (timeoutMs >= 0) {
-        pollfd ready{input_, POLLIN, 0};
-        int n;
-        do {
-            n = ::poll(&ready, 1, timeoutMs);
-        } while (n < 0 && errno == EINTR);
+    pollfd ready{input_, POLLIN, 0};
+    for (;;) {
+        const int n = ::poll(&ready, 1, timeoutMs);
+        if (n > 0) break;
         if (n == 0) return timedOut;
-        if (n < 0) return ended;
+        if (errno != EINTR) return ended;
+        redrawIfAsked(true);
+        flush();
     }
     unsigned char byte = 0;
     for (;;) {
@@ -394,4 +497,57 @@ int TerminalConsole::readByte(int timeoutMs) {
     }
 }
 
+// Written to the terminal as the screen shows it: kept for a redraw, and broken between words
+// where the window is narrower than the text.
+void TerminalConsole::show(std::string_view text) {
+    if (!outputIsTerminal_) {
+        put(text);
+        return;
+    }
+    if (shownBytes_ + text.size() <= shownLimit) {
+        if (!shown_.empty() && shown_.back().color == color_)
+            shown_.back().text += text;
+        else
+            shown_.push_back(Span{color_, std::string(text)});
+        shownBytes_ += text.size();
+    }
+    if (wrap_.active())
+        put(wrap_.wrap(text));
+    else
+        put(text);
+}
+
+void TerminalConsole::measureWidth() {
+    const std::optional<ScreenSize> size = screenSize();
+    wrap_.setWidth(size ? size->columns : 0);
+}
+
+// After a stop and resume, or a new window size: the screen as it was, fitted to the window.
+// A line editor draws its own line, the open one, again itself.
+void TerminalConsole::redrawIfAsked(bool withOpenLine) {
+    if (!modes_.takeRedraw() || !outputIsTerminal_) return;
+    measureWidth();
+    wrap_.atLineStart();
+    put(clearSequence);
+    std::size_t keep = shownBytes_;
+    if (!withOpenLine) {
+        std::size_t seen = 0;
+        keep = 0;
+        for (const Span& span : shown_) {
+            const std::size_t end = span.text.rfind('\n');
+            if (end != std::string::npos) keep = seen + end + 1;
+            seen += span.text.size();
+        }
+    }
+    std::size_t written = 0;
+    for (const Span& span : shown_) {
+        if (written >= keep) break;
+        const std::string_view text = std::string_view(span.text).substr(0, keep - written);
+        if (colors_) put(sgrFor(span.color));
+        put(wrap_.active() ? wrap_.wrap(text) : std::string(text));
+        written += text.size();
+    }
+    if (colors_) put(sgrFor(color_));
+    flush();
+}
 }  // namespace vantrell

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/word_wrap.h"
 #include "terminal/line_editor.h"
 #include "terminal/modes.h"
 #include "terminal/output_buffer.h"
@@ -63,13 +64,18 @@ public:
 
 private:
     void put(std::string_view bytes);
+    void show(std::string_view text);
+    void measureWidth();
+    void redrawIfAsked(bool withOpenLine);
+    void recordKey(std::string_view key);
+    void dropSpilledWord();
     void flush();
     void noteOutputAtExit();
     void skipBlanks();
     std::string takeWord();
     void dropRestOfWord();
     void record(std::string_view plain);
-    void flushTranscript();
+    void flushTranscript(bool all = false);
     bool readMore();
     bool readEditedLine();
     std::string editorPrompt() const;
@@ -96,6 +102,15 @@ private:
     Attribute colorAtFlush_ = color::highlight;
     bool colorShownAtFlush_ = false;
     std::vector<Span> openLine_;
+    // What the screen shows since it was last cleared, to draw it again after a stop or a
+    // change of size; kept only for a terminal.
+    std::vector<Span> shown_;
+    std::size_t shownBytes_ = 0;
+    WordWrap wrap_;
+    // A letter chosen at a key prompt may be the first of a word typed in error; when the
+    // rest follows at typing speed, it is dropped with its line end rather than spilling into
+    // the next prompt.
+    bool spillPossible_ = false;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;
