@@ -2,6 +2,8 @@
 // prompt's editing and history, what reaches the terminal, and the transcript it keeps.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <deque>
@@ -16,9 +18,9 @@
 #include "core/white_space.h"
 #include "fixed_clock.h"
 #include "memory_slot_store.h"
-#include "piped_replay.h"
 #include "shell/main_menu.h"
 #include "terminal/codes.h"
+#include "terminal/terminal_console.h"
 #include "walkthrough_script.h"
 #include "web/web_console.h"
 
@@ -313,6 +315,26 @@ private:
     std::size_t at_ = 0;
 };
 
+// What the terminal game writes to its transcript, played from the script as from a pipe.
+std::string terminalTranscript(const std::filesystem::path& script, std::int64_t second) {
+    const int input = ::open(script.c_str(), O_RDONLY);
+    const int screens = ::memfd_create("screens", 0);
+    const int transcript = ::memfd_create("transcript", 0);
+    {
+        TerminalConsole console(input, screens, {.transcript = transcript});
+        FixedClock clock(second);
+        testing::MemorySlotStore slots;
+        Game game(console, clock, slots);
+        EXPECT_THROW(mainMenu(game), ProgramExit);
+    }
+    std::string written;
+    char chunk[4096];
+    ::lseek(transcript, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(transcript, chunk, sizeof chunk)) > 0;) written.append(chunk, static_cast<std::size_t>(n));
+    for (const int fd : {input, screens, transcript}) ::close(fd);
+    return written;
+}
+
 // The page's transcript is the one a terminal writes for the same play.
 TEST(WebConsoleTranscript, ReadsAsTheTerminalGamesTranscript) {
     constexpr std::int64_t second = 1'700'000'000;
@@ -333,11 +355,10 @@ TEST(WebConsoleTranscript, ReadsAsTheTerminalGamesTranscript) {
     Game game(console, clock, slots);
     EXPECT_THROW(mainMenu(game), ProgramExit);
     console.flush();
-    const testing::PipedReplay piped = testing::replayPiped(scriptFile.c_str(), second);
+    EXPECT_EQ(page.transcript, terminalTranscript(scriptFile, second));
     std::filesystem::remove(scriptFile);
-    ASSERT_EQ(piped.outcome, testing::programExit(0));
-    EXPECT_EQ(page.transcript, piped.output);
     EXPECT_NE(page.transcript.find("END OF DEMO"), std::string::npos);
+    EXPECT_NE(page.transcript.find("Run or Stay? r\n"), std::string::npos) << "with the keys pressed";
 }
 
 }  // namespace

@@ -55,4 +55,8 @@ inline constexpr std::size_t maxKeyLength = 32;
 // `paused`: no further byte came in time, so the key ends with what there is.
 KeyScan scanKey(std::string_view bytes, bool paused);
 
+// A key as a transcript shows it after its prompt: a blank or a line end as a visible mark,
+// a control in caret notation.
+std::string keyMark(std::string_view key);
+
 }  // namespace vantrell

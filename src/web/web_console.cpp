@@ -77,7 +77,19 @@ void WebConsole::readWord(std::string& target) {
 
 std::string WebConsole::readKey(KeyOffer offer) {
     flush();
-    return nextPress(Page::Wait::key, offer).key;
+    std::string key = nextPress(Page::Wait::key, offer).key;
+    recordKey(key);
+    return key;
+}
+
+// After its prompt, as a typed word follows its own: before the line end that flush() held.
+void WebConsole::recordKey(std::string_view key) {
+    if (key.empty()) return;
+    const std::string mark = " " + keyMark(key);
+    if (!recorded_.empty() && recorded_.back() == '\n')
+        recorded_.insert(recorded_.size() - 1, mark);
+    else
+        recorded_ += mark;
 }
 
 void WebConsole::dropTypeAhead() {
@@ -86,9 +98,11 @@ void WebConsole::dropTypeAhead() {
 }
 
 void WebConsole::flush() {
-    if (!recorded_.empty()) {
-        page_.addToTranscript(recorded_);
-        recorded_.clear();
+    // A last line end waits: a key pressed next is shown before it.
+    const bool holdLineEnd = !recorded_.empty() && recorded_.back() == '\n';
+    if (recorded_.size() > (holdLineEnd ? 1 : 0)) {
+        page_.addToTranscript(std::string_view(recorded_).substr(0, recorded_.size() - (holdLineEnd ? 1 : 0)));
+        recorded_ = holdLineEnd ? "\n" : "";
     }
     if (pending_.empty()) return;
     page_.show(pending_);

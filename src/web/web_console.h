@@ -27,8 +27,8 @@ public:
     // Forgets the key presses typed and not yet handed over.
     virtual void dropWaitingKeys() = 0;
     // More of the game as played, in a terminal transcript's plain form, for the player to
-    // keep: text without escape sequences, a form feed for each cleared screen, and each word
-    // read on its own line after its prompt.
+    // keep: text without escape sequences, a form feed for each cleared screen, each word read
+    // on its own line after its prompt and each key pressed after its own.
     virtual void addToTranscript(std::string_view plain) = 0;
 };
 
@@ -66,6 +66,7 @@ private:
 
     void put(std::string_view bytes);
     void record(std::string_view plain) { recorded_ += plain; }
+    void recordKey(std::string_view key);
     Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
     void readEditedLine();
 

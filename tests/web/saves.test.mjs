@@ -315,7 +315,10 @@ test('the transcript downloads as the terminal game writes it with --transcript'
 
   const terminal = folder();
   execFileSync(terminalGame, ['-t', 'game.txt'], { cwd: terminal, input: '1\nr\n \nexamine\ndoor\nlocation\nquit\n', stdio: ['pipe', 'ignore', 'ignore'] });
-  assert.equal(transcript.toString(), readFileSync(join(terminal, 'game.txt'), 'utf8'));
+  // The menu's last line end waits for the key pressed there, as in the terminal's file until
+  // the game finishes.
+  assert.equal(transcript.toString() + '\n', readFileSync(join(terminal, 'game.txt'), 'utf8'));
   assert.match(transcript.toString(), /\nCommand: examine\nObject: door\n/);
+  assert.match(transcript.toString(), /\nRun or Stay\? r\n/);
   await context.close();
 });
