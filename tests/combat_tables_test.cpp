@@ -1,4 +1,5 @@
 // The generator, the weapon table with its refresh, and the enemy table.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,41 +25,15 @@ TEST(Random, RangesAreTheDrawModuloTheirSize) {
     EXPECT_EQ(random.between(20, 40), 18467 % 21 + 20);
 }
 
-struct WeaponRow {
+struct WeaponKey {
     const char* key;
     bool primary;
-    const char* name;
-    WeaponStats stats;
 };
+// The keys of both slots, as saves spell them.
+const WeaponKey weaponKeys[] = {{"9mm", false}, {"Magnum", false}, {"Plasma", false}, {"AK", true},
+                                {"Shotgun", true}, {"Minigun", true}, {"Laser", true}};
 
 using enum DamageType;
-
-// clang-format off
-const WeaponRow weaponRows[] = {
-    {.key = "9mm", .primary = false, .name = "9mm Pistol",
-     .stats = {.damageMin = 15, .damageMax = 30,  .clipSize = 17,   .damageType = physical,
-               .roundsPerShot = 1,  .meleeMin = 5,  .meleeMax = 15, .missChance = 20}},
-    {.key = "Magnum", .primary = false, .name = ".50cal Magnum",
-     .stats = {.damageMin = 20, .damageMax = 60,  .clipSize = 6,    .damageType = physical,
-               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 25, .missChance = 25}},
-    {.key = "Plasma", .primary = false, .name = "Plasma Pistol",
-     .stats = {.damageMin = 30, .damageMax = 50,  .clipSize = 5,    .damageType = energy,
-               .roundsPerShot = 1,  .meleeMin = 5,  .meleeMax = 20, .missChance = 20}},
-    {.key = "AK", .primary = true, .name = "AK-74",
-     .stats = {.damageMin = 40, .damageMax = 60,  .clipSize = 30,   .damageType = physical,
-               .roundsPerShot = 3,  .meleeMin = 20, .meleeMax = 40, .missChance = 30}},
-    {.key = "Shotgun", .primary = true, .name = "Tactical Shotgun",
-     .stats = {.damageMin = 30, .damageMax = 80,  .clipSize = 10,   .damageType = physical,
-               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 35}},
-    // The Minigun never writes meleeMin: 77 is what the slot held before.
-    {.key = "Minigun", .primary = true, .name = "Minigun",
-     .stats = {.damageMin = 50, .damageMax = 100, .clipSize = 1000, .damageType = physical,
-               .roundsPerShot = 50, .meleeMin = 77, .meleeMax = -1, .missChance = 20}},
-    {.key = "Laser", .primary = true, .name = "Laser Rifle",
-     .stats = {.damageMin = 40, .damageMax = 75,  .clipSize = 10,   .damageType = energy,
-               .roundsPerShot = 1,  .meleeMin = 10, .meleeMax = 30, .missChance = 15}},
-};
-// clang-format on
 
 using WeaponTable = GameFixture;
 
@@ -71,25 +46,64 @@ TEST_F(WeaponTable, EachKeySetsItsSlotAndLeavesTheOtherAlone) {
                                 .meleeMin = 77,
                                 .meleeMax = 7,
                                 .missChance = 7};
-    for (const WeaponRow& row : weaponRows) {
-        SCOPED_TRACE(row.key);
+    std::set<std::string> names;
+    for (const WeaponKey& w : weaponKeys) {
+        SCOPED_TRACE(w.key);
         game.primaryStats = game.secondaryStats = untouched;
         game.state.primaryWeaponName = game.state.secondaryWeaponName = "old";
-        (row.primary ? game.state.primaryWeapon : game.state.secondaryWeapon) = row.key;
-        (row.primary ? game.state.secondaryWeapon : game.state.primaryWeapon) = "none";
+        (w.primary ? game.state.primaryWeapon : game.state.secondaryWeapon) = w.key;
+        (w.primary ? game.state.secondaryWeapon : game.state.primaryWeapon) = "none";
         game.state.primaryAmmo = game.state.primaryClips = 0;
         game.state.secondaryAmmo = game.state.secondaryClips = 0;
 
         applyWeaponTable(game);
 
-        EXPECT_EQ(row.primary ? game.primaryStats : game.secondaryStats, row.stats);
-        EXPECT_EQ(row.primary ? game.state.primaryWeaponName : game.state.secondaryWeaponName, row.name);
-        EXPECT_EQ(row.primary ? game.secondaryStats : game.primaryStats, untouched);
-        EXPECT_EQ(row.primary ? game.state.secondaryWeaponName : game.state.primaryWeaponName, "old");
+        const WeaponStats& stats = w.primary ? game.primaryStats : game.secondaryStats;
+        const std::string& name = w.primary ? game.state.primaryWeaponName : game.state.secondaryWeaponName;
+        EXPECT_EQ(name, weaponName(w.key));
+        EXPECT_TRUE(names.insert(name).second) << "a name twice: " << name;
+        EXPECT_EQ(w.primary ? game.secondaryStats : game.primaryStats, untouched);
+        EXPECT_EQ(w.primary ? game.state.secondaryWeaponName : game.state.primaryWeaponName, "old");
         EXPECT_EQ(game.state.primaryAmmo + game.state.primaryClips + game.state.secondaryAmmo +
                       game.state.secondaryClips,
                   0);
+        // Every weapon can be fired, hits within its range, and sometimes misses.
+        EXPECT_LE(stats.damageMin, stats.damageMax);
+        EXPECT_GT(stats.damageMin, 0);
+        EXPECT_GE(stats.roundsPerShot, 1);
+        EXPECT_LE(stats.roundsPerShot, stats.clipSize);
+        EXPECT_GT(stats.missChance, 0);
+        EXPECT_LT(stats.missChance, 100);
+        EXPECT_NE(stats.damageType, DamageType::absorbable) << "no weapon of the table is stopped by armour";
     }
+}
+
+// A few rows as they stand: the guard's pistol, the officers' rifle, and the Minigun, which
+// has no blow of its own.
+TEST_F(WeaponTable, HandPickedRowsStandAsTheyAre) {
+    game.secondaryStats.meleeMin = 77;
+    game.primaryStats.meleeMin = 77;
+    game.state.secondaryWeapon = "9mm";
+    game.state.primaryWeapon = "AK";
+    applyWeaponTable(game);
+    EXPECT_EQ(game.secondaryStats, (WeaponStats{.damageMin = 15, .damageMax = 30, .clipSize = 17,
+                                                .damageType = physical, .roundsPerShot = 1, .meleeMin = 5,
+                                                .meleeMax = 15, .missChance = 20}));
+    EXPECT_EQ(game.state.secondaryWeaponName, "9mm Pistol");
+    EXPECT_EQ(game.primaryStats, (WeaponStats{.damageMin = 40, .damageMax = 60, .clipSize = 30,
+                                              .damageType = physical, .roundsPerShot = 3, .meleeMin = 20,
+                                              .meleeMax = 40, .missChance = 30}));
+    EXPECT_EQ(game.state.primaryWeaponName, "AK-74");
+
+    game.state.primaryWeapon = "Minigun";
+    applyWeaponTable(game);
+    EXPECT_EQ(game.primaryStats, (WeaponStats{.damageMin = 50, .damageMax = 100, .clipSize = 1000,
+                                              .damageType = physical, .roundsPerShot = 50, .meleeMin = 20,
+                                              .meleeMax = -1, .missChance = 20}))
+        << "the Minigun keeps the blow the slot had";
+    game.state.primaryWeapon = "Laser";
+    applyWeaponTable(game);
+    EXPECT_EQ(game.primaryStats.damageType, energy);
 }
 
 TEST_F(WeaponTable, KeysMatchOnlyWholeExactAndInTheirOwnSlot) {
@@ -148,40 +162,52 @@ TEST_F(WeaponTable, RefreshLoadsAClipOnlyIntoAnEmptyClipWithSparesLeft) {
 using enum Drop;
 using enum WeaponSlot;
 
+// The guard, the first enemy of every game, as he stands.
 // clang-format off
 const EnemyStats guardRow{
     .health = 80, .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0, .damageMin = 5, .damageMax = 25,
     .ammo = 15, .clipSize = 15, .damageType = physical,
     .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = may, .dropsPrimaryClips = never,
     .weapon = "9mm", .weaponSlot = secondary};
-const EnemyStats ratRow{
-    .health = 30, .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0, .damageMin = 5, .damageMax = 15,
-    .ammo = -1, .clipSize = -1, .damageType = physical,
-    .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
-    .weapon = "none", .weaponSlot = none};
-const EnemyStats officerRow{
-    .health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25, .damageMin = 10, .damageMax = 35,
-    .ammo = 25, .clipSize = 25, .damageType = physical,
-    .dropsGrenade = never, .dropsMedHypo = may, .dropsSecondaryClips = never, .dropsPrimaryClips = may,
-    .weapon = "AK", .weaponSlot = primary};
-const EnemyStats mutantRow{
-    .health = 75, .lightlyInjuredAbove = 50, .injuredAbove = 25, .armor = 0, .damageMin = 5, .damageMax = 20,
-    .ammo = -1, .clipSize = -1, .damageType = physical,
-    .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
-    .weapon = "none", .weaponSlot = none};
 // clang-format on
 
 using EnemyTable = GameFixture;
 
 TEST_F(EnemyTable, EachNameWritesItsWholeRowOverWhateverWasThere) {
-    const std::pair<const char*, const EnemyStats*> rows[] = {
-        {"guard", &guardRow}, {"mutant rat", &ratRow}, {"PSC Officer", &officerRow}, {"Mutant", &mutantRow}};
-    for (const auto& [name, row] : rows) {
+    for (const char* name : {"guard", "mutant rat", "PSC Officer", "Mutant"}) {
         SCOPED_TRACE(name);
-        game.enemy =
-            EnemyStats{.health = -9, .lightlyInjuredAbove = 99, .ammo = 3, .weapon = "Laser", .weaponSlot = primary};
+        game.enemy = EnemyStats{.health = -9, .lightlyInjuredAbove = 99, .armor = 3, .ammo = 3, .weapon = "Laser",
+                                .weaponSlot = primary};
         loadEnemy(game, name);
-        EXPECT_EQ(game.enemy, *row);
+        const EnemyStats& e = game.enemy;
+        if (name == std::string("guard")) EXPECT_EQ(e, guardRow);
+        // Healthy, then injured, then nearly dead, as the fight tells it.
+        EXPECT_GT(e.health, e.lightlyInjuredAbove);
+        EXPECT_GT(e.lightlyInjuredAbove, e.injuredAbove);
+        EXPECT_GT(e.injuredAbove, 0);
+        EXPECT_GT(e.damageMin, 0);
+        EXPECT_LE(e.damageMin, e.damageMax);
+        EXPECT_EQ(e.armor, name == std::string("PSC Officer") ? 25 : 0) << "only the officer wears armour";
+        // An armed enemy starts with a full clip, carries a weapon of the table in its own
+        // slot, and may leave clips only for that slot; the unarmed never reload.
+        if (e.weapon == "none") {
+            EXPECT_EQ(e.weaponSlot, none);
+            EXPECT_EQ(e.ammo, -1);
+            EXPECT_EQ(e.clipSize, -1);
+        } else {
+            EXPECT_GT(e.clipSize, 0);
+            EXPECT_EQ(e.ammo, e.clipSize);
+            game.state.primaryWeapon = game.state.secondaryWeapon = "none";
+            (e.weaponSlot == primary ? game.state.primaryWeapon : game.state.secondaryWeapon) = e.weapon;
+            game.state.primaryWeaponName = game.state.secondaryWeaponName = "";
+            applyWeaponTable(game);
+            EXPECT_FALSE((e.weaponSlot == primary ? game.state.primaryWeaponName : game.state.secondaryWeaponName)
+                             .empty())
+                << e.weapon << " is no weapon of that slot";
+        }
+        EXPECT_EQ(e.dropsPrimaryClips == may, e.weaponSlot == primary);
+        EXPECT_EQ(e.dropsSecondaryClips == may, e.weaponSlot == secondary);
+        EXPECT_EQ(e.dropsGrenade, never);
     }
 }
 

@@ -1,6 +1,9 @@
 // Fights under fixed seeds, checked against a small model of the rules written out here
-// on its own, so that no expected number is taken from what the game prints.
+// on its own, so that no expected number is taken from what the game prints; and the
+// enemy's turn by what any turn of it must keep, over many seeds.
+#include "combat/enemies.h"
 #include "combat/fight.h"
+#include "combat/fight_round.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,22 +21,6 @@ using Lines = std::vector<std::string>;
 const std::string pausePrompt(ScriptedConsole::pausePrompt);
 
 std::string str(int n) { return std::to_string(n); }
-
-// The enemies as the model knows them; what is left out drops nothing.
-// clang-format off
-const std::map<std::string, EnemyStats> modelEnemies = {
-    {"guard",       {.health = 80,  .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0,
-                     .damageMin = 5,  .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = DamageType::physical,
-                     .dropsSecondaryClips = Drop::may, .weapon = "9mm", .weaponSlot = WeaponSlot::secondary}},
-    {"mutant rat",  {.health = 30,  .lightlyInjuredAbove = 20, .injuredAbove = 15, .armor = 0,
-                     .damageMin = 5,  .damageMax = 15, .ammo = -1, .clipSize = -1, .damageType = DamageType::physical,
-                     .weapon = "none", .weaponSlot = WeaponSlot::none}},
-    {"PSC Officer", {.health = 100, .lightlyInjuredAbove = 75, .injuredAbove = 25, .armor = 25,
-                     .damageMin = 10, .damageMax = 35, .ammo = 25, .clipSize = 25, .damageType = DamageType::physical,
-                     .dropsMedHypo = Drop::may, .dropsPrimaryClips = Drop::may,
-                     .weapon = "AK", .weaponSlot = WeaponSlot::primary}},
-};
-// clang-format on
 
 // A fight as it should go: the keys to press, the lines to see and the state to end with.
 // "~" stands for a clear, "[status]" for the status block with its menu, and "{07}" marks a
@@ -622,8 +609,12 @@ class FightScenario : public GameFixture, public ::testing::WithParamInterface<S
 TEST_P(FightScenario, PlaysAsTheModelSays) {
     const Scenario& scenario = GetParam();
     scenario.setup(game);
-    const auto known = modelEnemies.find(scenario.enemy);
-    const EnemyStats enemyAtStart = known != modelEnemies.end() ? known->second : game.enemy;
+    // The enemy as the fight will load it (its row is the enemy table's test's to check), or
+    // as the scenario left it in the record for a name the table doesn't know.
+    const EnemyStats left = game.enemy;
+    loadEnemy(game, scenario.enemy);
+    const EnemyStats enemyAtStart = game.enemy;
+    game.enemy = left;
 
     // The first seed under which the scenario goes the way it is written.
     std::optional<Script> expected;
@@ -827,6 +818,82 @@ TEST_F(Fight, TheStatusBlockKeepsItsFieldWidthsAndColours) {
     }
 }
 
+struct TurnTally {
+    int turns = 0, hits = 0, misses = 0, reloads = 0;
+    bool inRange = true, reloadedOnlyWhenEmpty = true;
+    long damage = 0;
+};
+
+// The enemy's turns of a fight in which the player only examines, or hides and waits.
+TurnTally enemyTurns(const std::string& name, bool hiding, std::uint32_t seed, int examines) {
+    ScriptedConsole console;
+    FixedClock clock{seed};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+    game.state.health = 999999;
+    loadEnemy(game, name);
+    const EnemyStats enemy = game.enemy;
+    console.pressKeys(hiding ? "3" : "5");
+    for (int i = 1; i < examines; ++i) console.pressKeys(hiding ? "3" : "5");
+    try {
+        fight(game, name);
+    } catch (const ProgramExit&) {  // out of keys, the fight still on
+    }
+    TurnTally t;
+    int sinceReload = 0;
+    const std::string causes = "The " + name + " causes ";
+    for (const auto& screen : console.screens())
+        for (const std::string& line : screen.texts()) {
+            if (line.starts_with(causes)) {
+                const int n = std::stoi(line.substr(causes.size()));
+                t.inRange = t.inRange && n >= enemy.damageMin && n <= enemy.damageMax;
+                t.damage += n;
+                ++t.hits;
+                ++sinceReload;
+            } else if (line == "The " + name + " missed.") {
+                ++t.misses;
+            } else if (line == "The " + name + " reloads their weapon.") {
+                t.reloadedOnlyWhenEmpty = t.reloadedOnlyWhenEmpty && sinceReload == enemy.clipSize;
+                sinceReload = 0;
+                ++t.reloads;
+            }
+        }
+    t.turns = t.hits + t.misses + t.reloads;
+    EXPECT_EQ(game.state.health, 999999 - t.damage) << "seed " << seed;
+    return t;
+}
+
+// Every turn of the enemy's is a hit within its range, a miss, or a reload once its clip is
+// spent; a quarter of the shots miss in the open, most of them behind cover.
+TEST(EnemyTurn, HitsWithinItsRangeMissesByCoverAndReloadsAnEmptyClip) {
+    for (const bool hiding : {false, true}) {
+        for (const char* name : {"guard", "mutant rat"}) {
+            SCOPED_TRACE(std::string(name) + (hiding ? ", hidden" : ", in the open"));
+            TurnTally all;
+            for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+                const TurnTally t = enemyTurns(name, hiding, seed, 20);
+                EXPECT_EQ(t.turns, 20) << "seed " << seed;
+                EXPECT_TRUE(t.inRange) << "seed " << seed;
+                EXPECT_TRUE(t.reloadedOnlyWhenEmpty) << "seed " << seed;
+                all.hits += t.hits;
+                all.misses += t.misses;
+                all.reloads += t.reloads;
+            }
+            // A draw from 0 to 100 below 25 misses; hidden, a draw from 0 to 30.
+            const double missed = double(all.misses) / (all.hits + all.misses);
+            if (hiding) {
+                EXPECT_GT(missed, 0.70);
+                EXPECT_LT(missed, 0.90);
+            } else {
+                EXPECT_GT(missed, 0.17);
+                EXPECT_LT(missed, 0.33);
+            }
+            if (name == std::string("mutant rat")) EXPECT_EQ(all.reloads, 0);
+            if (name == std::string("guard") && !hiding) EXPECT_GT(all.reloads, 0);
+        }
+    }
+}
+
 struct HypoCase {
     int health, medHypos;
     std::string line;
@@ -851,6 +918,30 @@ TEST_F(Fight, AHypoReportsWhatItReallyGives) {
         EXPECT_EQ(screen(), Lines{c.line});
         EXPECT_EQ(game.state.health, c.healthAfter);
         EXPECT_EQ(game.state.medHypos, c.medHypos - 1);
+    }
+}
+
+// Armour worn to nothing, or below it as a save file may hold, stops nothing and wears no
+// further; only an absorbable hit is absorbed.
+TEST(ThroughArmor, AbsorbsAFifthOfAnAbsorbableHitWhileArmourIsLeft) {
+    struct Case {
+        std::int32_t damage, armor;
+        DamageType type;
+        std::int32_t through, armorAfter;
+    };
+    const Case cases[] = {
+        {23, 10, DamageType::absorbable, 4, 5},
+        {23, 1, DamageType::absorbable, 4, -4},
+        {-7, 10, DamageType::absorbable, -1, 5},
+        {23, 0, DamageType::absorbable, 23, 0},
+        {23, -5, DamageType::absorbable, 23, -5},
+        {23, 10, DamageType::physical, 23, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.damage << " on armour " << c.armor);
+        std::int32_t armor = c.armor;
+        EXPECT_EQ(throughArmor(c.damage, armor, c.type), c.through);
+        EXPECT_EQ(armor, c.armorAfter);
     }
 }
 

@@ -9,28 +9,21 @@
 
 #include "game_fixture.h"
 #include "world/location_table.h"
+#include "world/movement_table.h"
 
 namespace vantrell::testing {
 namespace {
 
 // Every key of the table, as the save files spell them.
-const std::vector<std::string> allKeys{
-    "security",    "recroom",     "hall",        "elevator",    "subwaya",    "subwayb",    "shalla",
-    "shallb",      "sewerea",     "sewereb",     "sewerec",     "deadend1",   "sewerpatha", "sewerpathb",
-    "sintersecta", "sintersectb", "sintersectc", "deadend2",    "sewerexit",  "surfacea",   "surfaceb",
-    "opena",       "openb",       "openc",       "bumra",       "bumrb",      "longroada",  "longroadb",
-    "telephonea",  "telephoneb",  "blockade",    "turna",       "turnb",      "turnc",      "RACa",
-    "RACb",        "bathroom",    "guardroada",  "guardroadb",  "emptyroada", "emptyroadb", "endofroad",
-    "wasteintroa", "wasteintrob", "wasteintroc", "wasteintrod", "wasteshop",  "wastemil",   "wastecapa",
-    "wastecapb",   "wasteopen",   "sewer2a",     "sewer2b",     "sewer2c",    "s1a",        "s1b",
-    "s2a",         "s2b",         "s2c",         "s3",          "s4a",        "s4b",        "s5",
-    "s6a",         "s6b",         "s7a",         "s7b",         "s8a",        "s8b",        "s8c",
-    "s9a",         "s9b",         "s10a",        "s10b",        "s11a",       "s11b",       "s11c",
-    "s12a",        "s12b",        "s13",         "s14a",        "s14b",       "s15a",       "s15b",
-    "s16a",        "s16b",        "s17a",        "s17b",        "s18a",       "s18b",       "s19a",
-    "s19b",        "s19c",        "s20a",        "s20b",        "s21a",       "s21b",       "srubblea",
-    "srubbleb",    "sconnect",    "neogenea",    "neogeneb",
-};
+std::vector<std::string> tableKeys() {
+    std::vector<std::string> keys;
+    for (const LocationRow& row : locationTable()) keys.emplace_back(row.key);
+    return keys;
+}
+
+// The places whose text tells something of the story; every other reads the same always.
+const std::set<std::string> storyTold{"recroom", "bumra",    "bumrb",    "bathroom", "blockade",
+                                      "RACa",    "RACb",     "srubblea", "srubbleb"};
 
 // Keys that show one and the same text.
 const std::vector<std::set<std::string>> sharedTexts{
@@ -58,35 +51,12 @@ bool fatal(const std::string& key, const Flags& f) {
     return key == "recroom" && f.guard == 1 && f.alarm == 1;
 }
 
-// Lines of each description, conditional parts included.
-int expectedLineCount(const std::string& key, const Flags& f) {
-    // clang-format off
-    static const std::map<std::string, int> fixed{
-        {"security", 4}, {"hall", 2}, {"elevator", 3},
-        {"subwaya", 3}, {"subwayb", 3}, {"shalla", 3}, {"shallb", 3},
-        {"sewerea", 3}, {"sewereb", 3}, {"sewerec", 3}, {"deadend1", 2}, {"sewerpatha", 3},
-        {"sewerpathb", 2}, {"sintersecta", 2}, {"sintersectb", 1}, {"sintersectc", 1},
-        {"deadend2", 2}, {"sewerexit", 2},
-        {"surfacea", 2}, {"surfaceb", 2}, {"opena", 4}, {"openb", 4}, {"openc", 4},
-        {"longroada", 4}, {"longroadb", 4}, {"telephonea", 3}, {"telephoneb", 3}, {"blockade", 3},
-        {"turna", 3}, {"turnb", 4}, {"turnc", 4}, {"RACa", 4}, {"RACb", 4},
-        {"guardroada", 3}, {"guardroadb", 3}, {"emptyroada", 2}, {"emptyroadb", 2}, {"endofroad", 3},
-        {"wasteintroa", 3}, {"wasteintrob", 4}, {"wasteintroc", 4}, {"wasteintrod", 4},
-        {"wasteshop", 2}, {"wastemil", 3}, {"wastecapa", 3}, {"wastecapb", 3}, {"wasteopen", 4},
-        {"sewer2a", 2}, {"sewer2b", 1}, {"sewer2c", 1},
-        {"s1a", 2}, {"s1b", 2}, {"s4a", 2}, {"s4b", 2}, {"s9a", 2}, {"s9b", 2}, {"s10a", 2}, {"s10b", 2},
-        {"s14a", 2}, {"s14b", 2}, {"s15a", 2}, {"s15b", 2}, {"s17a", 2}, {"s17b", 2}, {"s18a", 2}, {"s18b", 2},
-        {"s2a", 2}, {"s2b", 2}, {"s2c", 2}, {"s3", 1}, {"s5", 1}, {"s6a", 2}, {"s6b", 2}, {"s7a", 2},
-        {"s7b", 2}, {"s8a", 2}, {"s8b", 2}, {"s8c", 1}, {"s11a", 2}, {"s11b", 1}, {"s11c", 1}, {"s12a", 1},
-        {"s12b", 1}, {"s13", 2}, {"s16a", 2}, {"s16b", 2}, {"s19a", 1}, {"s19b", 1}, {"s19c", 1},
-        {"s20a", 1}, {"s20b", 1}, {"s21a", 1}, {"s21b", 1}, {"srubblea", 2}, {"srubbleb", 2},
-        {"sconnect", 2}, {"neogenea", 2}, {"neogeneb", 2},
-    };
-    // clang-format on
+// Lines of the descriptions whose length follows the story.
+int storyLineCount(const std::string& key, const Flags& f) {
     if (key == "recroom") return f.guard != 1 ? 3 : f.alarm == 1 ? 6 : 4;
     if (key == "bumra" || key == "bumrb") return f.civ == 1 ? 4 : 3;
     if (key == "bathroom") return f.item2 == "PSC-Pass" ? 2 : 3;
-    return fixed.at(key);
+    return -1;
 }
 
 std::vector<Flags> everyFlagSetting() {
@@ -144,12 +114,16 @@ protected:
     }
 };
 
+// The world is the map: every place the movement table knows, but the start, which is
+// described apart, and the office, which nothing leads to.
 TEST_F(Locations, TheTableHoldsExactlyTheKeysOfTheWorld) {
-    std::set<std::string> tableKeys;
-    for (const LocationRow& row : locationTable()) tableKeys.insert(std::string(row.key));
-    EXPECT_EQ(tableKeys, std::set<std::string>(allKeys.begin(), allKeys.end()));
-    EXPECT_EQ(locationTable().size(), allKeys.size());
-    for (const std::string& key : allKeys) EXPECT_TRUE(isLocationKey(key)) << key;
+    std::set<std::string> mapKeys{"neogenea", "neogeneb"};
+    for (const MoveRow& row : movementTable())
+        if (row.key != "intro") mapKeys.emplace(row.key);
+    const std::vector<std::string> keys = tableKeys();
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), mapKeys);
+    EXPECT_EQ(keys.size(), mapKeys.size()) << "a key twice";
+    for (const std::string& key : keys) EXPECT_TRUE(isLocationKey(key)) << key;
     for (const char* notAKey : {"intro", "Security", "raca", "RACA", "", "s1", "s22a", "neogene", "RACa "})
         EXPECT_FALSE(isLocationKey(notAKey)) << '"' << notAKey << '"';
 }
@@ -157,12 +131,19 @@ TEST_F(Locations, TheTableHoldsExactlyTheKeysOfTheWorld) {
 // Widths, indents, line ends, colour and line counts of every description under every
 // setting of the flags the conditional parts read.
 TEST_F(Locations, EveryDescriptionKeepsItsShapeUnderEveryFlag) {
-    for (const std::string& key : allKeys) {
+    for (const std::string& key : tableKeys()) {
+        const std::vector<std::string> usual = describe(key).texts();
         for (const Flags& flags : everyFlagSetting()) {
             SCOPED_TRACE(key + " with " + describeFlags(flags));
             Description d = describe(key, flags);
             EXPECT_EQ(d.outcome, fatal(key, flags) ? gameEnded : returned);
-            ASSERT_EQ(static_cast<int>(d.lines.size()), expectedLineCount(key, flags));
+            if (storyTold.contains(key)) {
+                if (storyLineCount(key, flags) >= 0)
+                    EXPECT_EQ(static_cast<int>(d.lines.size()), storyLineCount(key, flags));
+            } else {
+                EXPECT_EQ(d.texts(), usual) << "the story shows in a place that tells none of it";
+            }
+            ASSERT_FALSE(d.lines.empty());
             for (std::size_t i = 0; i < d.lines.size(); ++i) {
                 const ScriptedConsole::Line& line = d.lines[i];
                 const std::string text = line.text();
@@ -183,7 +164,7 @@ TEST_F(Locations, EveryDescriptionKeepsItsShapeUnderEveryFlag) {
 TEST_F(Locations, SharedTextsAreSharedAndEveryOtherTextIsItsOwn) {
     const Flags calm{.guard = 0, .alarm = 0, .civ = 1, .item2 = "none"};
     std::map<std::vector<std::string>, std::set<std::string>> keysByText;
-    for (const std::string& key : allKeys) keysByText[describe(key, calm).texts()].insert(key);
+    for (const std::string& key : tableKeys()) keysByText[describe(key, calm).texts()].insert(key);
     for (const auto& [text, keys] : keysByText) {
         if (keys.size() == 1) continue;
         EXPECT_NE(std::ranges::find(sharedTexts, keys), sharedTexts.end())

@@ -34,11 +34,11 @@ TEST_F(PlayWatching, EachPromptIsToldWithItsStateAndEachGameBeginsAndEnds) {
     // clang-format off
     const Case cases[] = {
         {"a new game, quit",       "1r ", {"location", "quit"},
-         {"begun", "prompt at intro", "prompt at intro", "ended"}},
-        {"a slot loaded, quit",    "21",  {"quit"},             {"begun", "prompt at security", "ended"}},
+         {"begun at intro", "prompt at intro", "prompt at intro", "ended"}},
+        {"a slot loaded, quit",    "21",  {"quit"},             {"begun at security", "prompt at security", "ended"}},
         // Nothing was in play: whatever the page kept from before stays.
         {"the load menu cancelled", "24", {},                   {"ended"}},
-        {"an empty slot, then one loaded", "23 1", {"quit"},     {"begun", "prompt at security", "ended"}},
+        {"an empty slot, then one loaded", "23 1", {"quit"},     {"begun at security", "prompt at security", "ended"}},
         {"instructions only",      "3 ",  {},                   {}},
     };
     // clang-format on

@@ -32,12 +32,15 @@ class FaultyCalls final : public FileCalls {
 public:
     Step failing = Step::none;
     int writes = 0;
+    std::set<int> open_;  // descriptors opened through these calls and not yet closed
 
     int open(const char* path, int flags, mode_t mode) override {
         const bool creating = (flags & O_CREAT) != 0;
         if ((creating && failing == Step::create) || (!creating && failing == Step::openForRead))
             return fault(creating ? EROFS : EACCES);
-        return FileCalls::open(path, flags, mode);
+        const int fd = FileCalls::open(path, flags, mode);
+        if (fd >= 0) open_.insert(fd);
+        return fd;
     }
     ssize_t read(int fd, void* buffer, std::size_t count) override {
         if (failing == Step::read) return fault(EIO);
@@ -62,6 +65,7 @@ public:
         return FileCalls::fsync(fd);
     }
     int close(int fd) override {
+        open_.erase(fd);
         const int result = FileCalls::close(fd);
         if (failing == Step::close) return fault(EIO);
         return result;
@@ -116,6 +120,17 @@ TEST_F(DiskSlots, WritesReadsAndReplacesASlotLeavingNothingElse) {
     EXPECT_EQ(contentsOf("vantrell.s1"), "second, longer\n");
     EXPECT_EQ(store.read("vantrell.s1"), "second, longer\n");
     EXPECT_EQ(names(), std::set<std::string>{"vantrell.s1"});
+    EXPECT_TRUE(calls.open_.empty()) << "a descriptor left open, the directory's among them";
+}
+
+TEST_F(DiskSlots, ASlotIsDatedByItsFileAndADirectoryInItsPlaceIsNone) {
+    EXPECT_EQ(store.savedAt("vantrell.s1"), std::nullopt);
+    ASSERT_TRUE(store.write("vantrell.s1", "x"));
+    const struct timespec times[2] = {{.tv_sec = 1'234'567'890, .tv_nsec = 0}, {.tv_sec = 1'234'567'890, .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (directory / "vantrell.s1").c_str(), times, 0), 0);
+    EXPECT_EQ(store.savedAt("vantrell.s1"), 1'234'567'890);
+    fs::create_directory(directory / "vantrell.s2");
+    EXPECT_EQ(store.savedAt("vantrell.s2"), std::nullopt);
 }
 
 TEST_F(DiskSlots, AFailureAtAnyStepLeavesTheOldSaveByteForByte) {
@@ -129,6 +144,7 @@ TEST_F(DiskSlots, AFailureAtAnyStepLeavesTheOldSaveByteForByte) {
         EXPECT_FALSE(store.write("vantrell.s2", std::string(5000, 'n')));
         EXPECT_EQ(contentsOf("vantrell.s2"), old);
         EXPECT_EQ(names(), std::set<std::string>{"vantrell.s2"});
+        EXPECT_TRUE(calls.open_.empty()) << "a descriptor left open";
     }
 }
 
@@ -242,12 +258,17 @@ TEST_F(DiskSlots, TheStartRemovesTemporariesOfSavesThatCanNoLongerFinish) {
     for (const std::string& name :
          std::vector<std::string>{"vantrell.s1." + deadPid + ".0.tmp", "vantrell.s3." + deadPid + ".7.tmp",
                                   "vantrell.s2." + livePid + ".0.tmp", "vantrell.s1", "vantrell.s1.tmp",
-                                  "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp"})
+                                  "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp",
+                                  // Nine digits are a process number no system has running; ten
+                                  // are more than a process number holds, and no name of ours.
+                                  "vantrell.s2.999999999.0.tmp", "vantrell.s2.9999999999.0.tmp",
+                                  "vantrell.s2.0.0.tmp"})
         put(name, "x");
     store.removeAbandonedTemporaries(slotFiles);
     EXPECT_EQ(names(),
               (std::set<std::string>{"vantrell.s2." + livePid + ".0.tmp", "vantrell.s1", "vantrell.s1.tmp",
-                                     "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp"}));
+                                     "vantrell.s1." + deadPid + ".x.tmp", "notes." + deadPid + ".0.tmp",
+                                     "vantrell.s2.9999999999.0.tmp", "vantrell.s2.0.0.tmp"}));
 }
 
 // The menus on real files: the player is told the truth and the old save survives.
@@ -259,16 +280,14 @@ TEST_F(DiskSlots, TheSaveMenuReportsAFailedSaveAndTheLoadMenuStillLoadsTheOldOne
     game.state.grenades = 2;
     console.pressKeys("1");
     saveMenu(game);
-    ASSERT_EQ(console.screenTexts(), std::vector<std::string>{"Saved."});
+    ASSERT_EQ(console.screenTexts().back(), "Saved.");
     const std::string first = contentsOf("vantrell.s1");
 
     game.state.grenades = 5;
     calls.failing = Step::writeAfterPart;
-    console.pressKeys("1");
+    console.pressKeys("1y");
     saveMenu(game);
-    ASSERT_EQ(console.screenTexts().size(), 1u);
-    EXPECT_NE(console.screenTexts()[0], "Saved.");
-    EXPECT_NE(console.screenTexts()[0].find("not be saved"), std::string::npos);
+    EXPECT_NE(console.screenTexts().back().find("not be saved"), std::string::npos);
     EXPECT_EQ(contentsOf("vantrell.s1"), first);
 
     calls.failing = Step::none;

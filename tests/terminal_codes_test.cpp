@@ -62,6 +62,8 @@ const Sequence sequences[] = {
     {"Alt+x", "\x1bx"}, {"Alt+X", "\x1bX"}, {"Alt+1", "\x1b" "1"}, {"Alt+[", "\x1b["},
     {"Alt+O", "\x1bO"}, {"Alt+Enter", "\x1b\r"}, {"Alt+Up", "\x1b\x1b[A"}, {"Alt+Esc", "\x1b\x1b"},
     {"Alt+e acute", "\x1b\xc3\xa9"},
+    // A terminal's answers to a query, with private parameters, are keys with no character too.
+    {"Device attributes", "\x1b[?1;2c"}, {"Cursor mode report", "\x1b[?1c"}, {"Private <", "\x1b[<0;5M"},
 };
 // clang-format on
 

@@ -165,7 +165,8 @@ TEST_F(WebConsoleTest, AColourIsSentOnlyWhenItChanges) {
     console.setColor(color::heading);
     console.clearScreen();
     console.flush();
-    EXPECT_EQ(page.shown, sgrFor(color::normal) + "ab" + sgrFor(color::heading) + std::string(clearSequence));
+    // Dark blue on black, then grey on blue, then the display erased and the cursor home.
+    EXPECT_EQ(page.shown, "\x1b[34;40mab\x1b[37;44m\x1b[2J\x1b[H");
 }
 
 TEST_F(WebConsoleTest, ControlBytesInGameTextAreShownAsQuestionMarks) {
@@ -178,7 +179,7 @@ TEST_F(WebConsoleTest, APauseTakesAnyKeyAndClears) {
     press({key::f5});
     console.pauseAndClear();
     console.flush();
-    EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n" + std::string(clearSequence));
+    EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n\x1b[2J\x1b[H");
 }
 
 TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
@@ -194,6 +195,7 @@ TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
         {"Backspace",             {"lox", key::backspace, "cation", key::enter},               "location"},
         {"Home and Delete",       {"xlocation", key::home, key::del, key::enter},              "location"},
         {"Home, then End",        {"ocation", key::home, "l", key::end, key::enter},           "location"},
+        {"Home of a vt terminal", {"ocation", "\x1b[1~", "l", key::enter},                    "location"},
         {"Right past the end",    {"locatio", key::left, key::right, key::right, "n", key::enter}, "location"},
         {"Ctrl-U",                {"back", "\x15", "location", key::enter},                    "location"},
         {"Ctrl-W",                {"location back", "\x17", key::enter},                       "location"},
@@ -237,13 +239,36 @@ TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
     press({"lx", key::left, key::enter});
     word();
     console.flush();
-    // Column 9 is the tenth: the line starts right after the prompt.
-    const std::string at = columnSequence(9);
-    const std::string expected = std::string("Command: ") +                          //
-                                 at + "l" + std::string(eraseToLineEnd) + columnSequence(10) +   //
-                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(11) +  //
-                                 at + "lx" + std::string(eraseToLineEnd) + columnSequence(10) + "\n";
+    // Each redraw: the cursor to the line's start (column 10 counted from 1), the line, the
+    // rest of the row erased, the cursor to its place.
+    const std::string expected = "Command: "
+                                 "\x1b[10Gl\x1b[K\x1b[11G"
+                                 "\x1b[10Glx\x1b[K\x1b[12G"
+                                 "\x1b[10Glx\x1b[K\x1b[11G\n";
     EXPECT_EQ(page.shown, expected);
+}
+
+// With nothing before it on the row, the line starts in the first column and has the row
+// but its last column.
+TEST_F(WebConsoleTest, ALineAtTheStartOfARowHasTheWholeRow) {
+    console.writeLine("Enemy:");
+    press({"ab", key::enter});
+    EXPECT_EQ(word(), "ab");
+    console.flush();
+    EXPECT_EQ(page.shown, "Enemy:\n\x1b[1Ga\x1b[K\x1b[2G\x1b[1Gab\x1b[K\x1b[3G\n");
+    press({std::string(100, 'a'), key::enter});
+    EXPECT_EQ(word(), std::string(WebConsole::columns - 1, 'a'));
+}
+
+// A line kept at a short prompt, recalled at a longer one, is cut to the room there is.
+TEST_F(WebConsoleTest, ARecalledLineIsCutToTheRoomOfItsPrompt) {
+    console.writeText("Command: ");
+    press({std::string(60, 'a'), key::enter});
+    EXPECT_EQ(word(), std::string(60, 'a'));
+    const std::string longPrompt(50, '>');
+    console.writeText(longPrompt);
+    press({key::up, key::enter});
+    EXPECT_EQ(word(), std::string(WebConsole::columns - 1 - longPrompt.size(), 'a'));
 }
 
 TEST_F(WebConsoleTest, ALineStopsShortOfTheTerminalsEdge) {

@@ -10,6 +10,7 @@
 extern "C" {
 int vantrell_read_slot(const char* name, char* buffer, int size);
 int vantrell_write_slot(const char* name, const char* bytes, int length);
+int vantrell_slot_saved_at(const char* name, double* seconds);
 void vantrell_keep_resume(const char* text, int unsaved);
 void vantrell_drop_resume();
 int vantrell_resume_state(char* buffer, int size);
@@ -18,13 +19,6 @@ int vantrell_resume_state(char* buffer, int size);
 namespace vantrell {
 
 namespace {
-
-// The state a save's text loads into, in the form a save of it would have.
-std::string asLoaded(std::string_view contents) {
-    GameState state;
-    readSave(contents, state);
-    return writeSave(state);
-}
 
 std::string slotName(int slot) { return std::string(slotFiles[static_cast<std::size_t>(slot - 1)]); }
 
@@ -36,9 +30,13 @@ std::optional<std::string> BrowserSaves::read(const std::string& fileName) {
     const int got = vantrell_read_slot(fileName.c_str(), buffer.data(), static_cast<int>(buffer.size()));
     if (got < 0) return std::nullopt;
     buffer.resize(static_cast<std::size_t>(got));
-    // Read only to be loaded: the game from here on is this one.
-    settled_ = asLoaded(buffer);
     return buffer;
+}
+
+std::optional<std::int64_t> BrowserSaves::savedAt(const std::string& fileName) {
+    double seconds = 0;
+    if (vantrell_slot_saved_at(fileName.c_str(), &seconds) == 0) return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
 }
 
 bool BrowserSaves::write(const std::string& fileName, std::string_view contents) {
@@ -48,8 +46,9 @@ bool BrowserSaves::write(const std::string& fileName, std::string_view contents)
     return true;
 }
 
-void BrowserSaves::gameBegun() {
+void BrowserSaves::gameBegun(const GameState& state) {
     inGame_ = false;
+    settled_ = writeSave(state);
     forgetKept();
 }
 

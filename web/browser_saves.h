@@ -2,6 +2,7 @@
 // the game at its last command prompt, kept so that a reload can go on from there.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ public:
     // True only once the browser has committed the record; another slot's is never touched.
     bool write(const std::string& fileName, std::string_view contents) override;
 
-    void gameBegun() override;
+    std::optional<std::int64_t> savedAt(const std::string& fileName) override;
+
+    void gameBegun(const GameState& state) override;
     void promptReached(const GameState& state) override;
     void gameEnded() override;
 
@@ -34,7 +37,7 @@ private:
     // What the page holds, to tell it only of a change.
     std::string keptText_;
     bool keptUnsaved_ = false;
-    // The game as the last save or load left it: progress beyond it is unsaved.
+    // The game as it began or the last save left it: progress beyond it is unsaved.
     std::string settled_;
 };
 

@@ -13,6 +13,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // When the slot was saved, in calendar seconds; 0 for an empty slot or one saved without a time.
+  vantrell_slot_saved_at: function (name, seconds) {
+    const file = UTF8ToString(name);
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['page'].saves.savedAt(file).then(function (when) {
+        if (when === null) return wakeUp(0);
+        HEAPF64[seconds >> 3] = Math.floor(when.getTime() / 1000);
+        wakeUp(1);
+      });
+    });
+  },
+
   vantrell_write_slot: function (name, bytes, length) {
     const file = UTF8ToString(name);
     const contents = HEAPU8.slice(bytes, bytes + length);

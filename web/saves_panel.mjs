@@ -1,7 +1,7 @@
 // Beside the game: the three slots with when each was saved, their export and import, Resume
 // for the game left at its last command by a reload, and the session's transcript. Also what
 // the game asks of the page for its saves (saves_bindings.js), as `page.saves`.
-import { listSlots, readSlot, writeSlot } from './slot_records.mjs';
+import { listSlots, readSlot, savedAt, writeSlot } from './slot_records.mjs';
 
 const slotNames = ['vantrell.s1', 'vantrell.s2', 'vantrell.s3'];
 const resumeKey = 'vantrell.resume';
@@ -166,6 +166,7 @@ export function attachSaves(page, container, focusGame) {
 
   page.saves = {
     readSlot,
+    savedAt,
     async writeSlot(name, contents) {
       const committed = await writeSlot(name, contents);
       if (committed) {

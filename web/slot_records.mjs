@@ -69,6 +69,16 @@ export async function readSlot(name) {
   }
 }
 
+// When the slot was last saved, or null for an empty slot or one whose record cannot be read.
+export async function savedAt(name) {
+  try {
+    const record = await request('readonly', store => store.get(keyOf(name)));
+    return bytesOf(record) ? timeOf(record) : null;
+  } catch {
+    return null;
+  }
+}
+
 // True once the slot holds exactly these bytes; on false it holds what it held.
 export async function writeSlot(name, contents) {
   try {

@@ -9,8 +9,8 @@ namespace vantrell {
 class PlayWatcher {
 public:
     virtual ~PlayWatcher() = default;
-    // A new game is under way; nothing of an earlier one goes on.
-    virtual void gameBegun() = 0;
+    // A new game is under way from this state, new or loaded; nothing of an earlier one goes on.
+    virtual void gameBegun(const GameState& state) = 0;
     // The command prompt is reached with this state, before the player types.
     virtual void promptReached(const GameState& state) = 0;
     // The game in play is over, or was never more than a menu; it cannot go on.
@@ -20,7 +20,7 @@ public:
 // The terminal's: a game there lasts as long as its process, and a save is the only way on.
 class UnwatchedPlay final : public PlayWatcher {
 public:
-    void gameBegun() override {}
+    void gameBegun(const GameState&) override {}
     void promptReached(const GameState&) override {}
     void gameEnded() override {}
 };

@@ -285,7 +285,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     // The lab door.
     {.at = places<"intro">, .words = words<"door">, .run = openLabDoor},
     // The security station: every word.
-    {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
+    {.at = places<"security">, .words = words<"alarm", "shut-off">, .run = disableAlarm},
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
     // The recreation room: every word. Once knocked out, the guard is gone from it.
@@ -293,7 +293,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
     // The elevator.
-    {.at = places<"elevator">, .words = words<"controls">, .run = elevatorSequence},
+    {.at = places<"elevator">, .words = words<"controls", "buttons", "button">, .run = elevatorSequence},
 
     // In the subway and the first sewer:
     // Down into the first sewer.
@@ -315,7 +315,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,  .run = takeVest},
     {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
     // The telephone booth.
-    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
+    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone", "receiver">,
      .run = say<"You step into the booth, but the phone doesn't function.">},
     // The blockade's guard, while he is there.
     {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = fightBlockadeGuard},

@@ -15,7 +15,8 @@ inline constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantr
 // What loading a damaged save says.
 inline constexpr Passage damagedSlot({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
-void saveMenu(Game& game);
+// True when the game was saved.
+bool saveMenu(Game& game);
 // Loads a slot and describes it, or ends the game on "4. Cancel".
 void loadMenu(Game& game);
 void drawLoadMenu(Game& game);

@@ -118,8 +118,8 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
         const std::string key = readChoice(game, {"1", "2", "3", "4", "5"});
         try {
             if (key == "1") {
-                game.watcher.gameBegun();
                 newGame(game.state);
+                game.watcher.gameBegun(game.state);
                 openingScene(game);
                 commandLoop(game, false);
             } else if (key == "2") {

@@ -10,7 +10,7 @@ namespace vantrell::testing {
 
 class RecordingWatcher final : public PlayWatcher {
 public:
-    void gameBegun() override { events.push_back("begun"); }
+    void gameBegun(const GameState& state) override { events.push_back("begun at " + state.location); }
     void promptReached(const GameState& state) override { events.push_back("prompt at " + state.location); }
     void gameEnded() override { events.push_back("ended"); }
 

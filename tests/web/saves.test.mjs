@@ -74,8 +74,10 @@ async function described(player) {
   return rows.slice(0, -1);
 }
 
+// Over a slot that holds a game, once the player has said so.
 async function saveInto(player, slot) {
   await play(player, ['save', String(slot)]);
+  if ((await player.screen()).some(row => row.endsWith('Save over it? (y/n)'))) await play(player, ['y']);
   assert.ok((await player.screen()).includes('Saved.'), `saved into slot ${slot}: ${(await player.screen()).join('\n')}`);
 }
 

@@ -1,0 +1,139 @@
+// Keys and words as a terminal sends them: sequences that are one press, a terminal that takes no
+// escapes, words typed ahead and keys pressed ahead of a fight's end.
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "save/save_file.h"
+
+#include "pty_game.h"
+
+namespace vantrell::testing {
+namespace {
+
+struct SequenceKey {
+    const char* name;
+    std::string_view bytes;
+};
+
+void PrintTo(const SequenceKey& key, std::ostream* os) { *os << key.name; }
+
+class TerminalKeys : public ::testing::TestWithParam<SequenceKey> {};
+
+// At a choice the key is dropped; at a pause it is the one press that goes on; and none of
+// its bytes reaches a later key or the next word.
+TEST_P(TerminalKeys, AKeyThatSendsASequenceIsOnePressMatchingNoChoice) {
+    const std::string_view key = GetParam().bytes;
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press(key);
+    game.idle(settle);
+    game.press("1");
+    ASSERT_TRUE(game.waitFor("Run or Stay?"));
+    game.press(key);
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(pausePrompt), std::string_view::npos) << "the key made a choice";
+    game.press("r");
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.press(key);
+    play(game, {{"Command: ", "quit\n", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos) << "a byte of the key leaked";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, ::testing::Values(
+    SequenceKey{"Up", "\x1b[A"},
+    SequenceKey{"UpApplicationMode", "\x1bOA"},
+    SequenceKey{"Home", "\x1b[1~"},
+    SequenceKey{"F1", "\x1bOP"},
+    SequenceKey{"F5", "\x1b[15~"},
+    SequenceKey{"F1LinuxConsole", "\x1b[[A"},
+    SequenceKey{"AltX", "\x1bx"},
+    SequenceKey{"Esc", "\x1b"},
+    SequenceKey{"EAcute", "\xc3\xa9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+class PlainTerminal : public ::testing::TestWithParam<const char*> {};
+
+// A terminal that takes no escape sequences gets none, and its keys and words still work.
+// With no line editor the terminal's own line mode takes the words: after the keys before
+// it, a word typed in pieces is echoed as it comes and read whole.
+TEST_P(PlainTerminal, GetsNoEscapeSequenceAndStillTakesKeys) {
+    PtyGame game(Launch{.term = GetParam()});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("loc");
+    ASSERT_TRUE(game.waitFor("loc")) << "not echoed";
+    EXPECT_FALSE(game.inKeyMode());
+    EXPECT_NE(game.modes().c_lflag & ECHO, 0u);
+    const std::string reply = answer(game, "ation\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, key::up}, {"", "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(game.output().find('\x1b'), std::string::npos) << ::testing::PrintToString(game.output());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PlainTerminal, ::testing::Values("dumb", nullptr),
+                         [](const auto& info) { return std::string(info.param ? info.param : "unset"); });
+
+// Whether or not lines are edited: one word per prompt, the rest waits; keys read after a
+// word prompt still come whole.
+TEST(TerminalGame, WordsTypedAheadAnswerTheNextPromptWithoutWaiting) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("examine door\r");
+    ASSERT_TRUE(game.waitFor("Object: "));
+    EXPECT_TRUE(game.waitFor(commandPrompt)) << "the object prompt waited for another line";
+    EXPECT_EQ(game.output().find(invalid), std::string::npos);
+}
+
+TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    play(game,
+         {{commandPrompt, "quit\r", Step::line}, {menuEnd, key::up}, {"", "1"}, {"Run or Stay?", key::up}});
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(pausePrompt), std::string_view::npos) << "the arrow made a choice";
+    play(game, {{"", "r"}, {pausePrompt, key::up}});
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos);
+    EXPECT_EQ(game.output().find(invalid), std::string::npos) << "a byte of a key leaked";
+}
+
+// Eighty presses of fire in one fight, sent at once: those still waiting when the guard falls
+// are dropped, so his pistol's offer waits for an answer of the player's own, and the screen
+// of what he left waits for its pause.
+TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
+    TempDirectory home;
+    GameState armed;
+    armed.location = "subwaya";
+    armed.health = 999999;
+    armed.secondaryWeapon = "Magnum";
+    armed.secondaryAmmo = 6;
+    armed.secondaryClips = 3;
+    std::ofstream(home.path() / "vantrell.s1") << writeSave(armed);
+    PtyGame game(false, home.path());
+    play(game, {{menuEnd, "2"},
+                {"4. Cancel", "1"},
+                {commandPrompt, "red_ravens_sing_odd_1\r", Step::line},
+                {commandPrompt, "fzieomgviibij\r", Step::line},
+                {"Enemy: ", "guard\r", Step::line},
+                {"5. Examine", times(80, "2")}});
+    ASSERT_TRUE(game.waitFor("You killed the guard."));
+    ASSERT_TRUE(game.waitFor("Swap .50cal Magnum for a 9mm Pistol? (y/n)"));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find_first_not_of(" \r\n"), std::string_view::npos)
+        << "the offer was answered by a fire key";
+    play(game, {{"", "n"}});
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
+    play(game, {{"", " "}});
+    EXPECT_TRUE(game.waitFor(commandPrompt));
+}
+
+}  // namespace
+}  // namespace vantrell::testing
