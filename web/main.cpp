@@ -108,7 +108,6 @@ int main() {
                 console.writeLine("The game has ended. Press any key to play again.");
                 console.readKey();
             }
-            console.switchToFullScreen();
             if (std::exchange(next, Next::menu) == Next::resume) resume(game, saves);
             mainMenu(game);
         } catch (const ResumeChosen&) {

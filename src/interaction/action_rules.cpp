@@ -54,7 +54,7 @@ void useKey(Game& game) {
     console.clearScreen();
     if (with != "door" && with != "padlock") {
         writeLines(console, text::keyFitsNothing);
-    } else if (state.location == "endofroad") {
+    } else if (standsAt(state, "endofroad")) {
         sageScene(game);
         dreamScene(game);
         wakeScene(game);
@@ -68,7 +68,7 @@ void useKey(Game& game) {
         state.item1 = "none";
         state.item2 = "none";
         moveTo(game, "wasteintroa");
-    } else if (state.location == "RACa" || state.location == "RACb") {
+    } else if (standsAt(state, "RACa") || standsAt(state, "RACb")) {
         writeLines(console, text::keyDoesNotFit);
     } else {
         writeLines(console, text::noDoor);
@@ -77,7 +77,7 @@ void useKey(Game& game) {
 
 void openLabDoor(Game& game) {
     writeLines(game.console, text::throughTheLabDoor);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "security");
 }
 
@@ -99,13 +99,13 @@ void punchRecRoomGuard(Game& game) {
 
 void descendLadder(Game& game) {
     writeLines(game.console, text::downTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
     writeLines(game.console, text::upTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "shallb");
 }
 
@@ -119,11 +119,11 @@ void tryHatchCode(Game& game) {
     console.clearScreen();
     if (code == "869") {
         writeLines(console, text::hatchOpens);
-        console.pauseAndClear();
+        pauseAndClear(console);
         moveTo(game, "surfacea");
     } else {
         writeLines(console, text::wrongCode);
-        console.pauseAndClear();
+        pauseAndClear(console);
         describeLocation(game);
     }
 }
@@ -146,7 +146,7 @@ void takeVest(Game& game) {
 
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
     // The rations are for the bum; once he has given up his key they stay on the guard.
@@ -184,10 +184,10 @@ void joinQueue(Game& game) {
     }
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "PSC Officer");
-    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
-    console.pauseAndClear();
+    writeLines(console, standsAt(game.state, "RACb") ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
+    pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
@@ -204,7 +204,7 @@ void takePersonsPass(Game& game) {
 
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
@@ -212,7 +212,7 @@ void fightCheckpointOfficer(Game& game) {
 
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
@@ -248,7 +248,7 @@ void warnedByGuy(Game& game) {
 void guyPullsThePlug(Game& game) {
     writeLines(game.console, text::guyPullsThePlug);
     game.console.restoreColors();
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     exitProgram(1);
 }
 
@@ -266,9 +266,9 @@ void digThroughRubble(Game& game) {
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
-    game.state.location = "deadend1";
+    game.state.location = Place("deadend1").key();
 }
 
 // clang-format off

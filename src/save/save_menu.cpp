@@ -61,7 +61,7 @@ bool startLoaded(Game& game, int slot, SlotLoad load) {
     }
     game.console.clearScreen();
     tellUnloaded(game.console, slot, load);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return false;
 }
 
@@ -139,7 +139,7 @@ void loadMenu(Game& game) {
         }
         game.console.writeLine();
         tellUnloaded(game.console, slotNumber(key), load);
-        game.console.pauseAndClear();
+        pauseAndClear(game.console);
         drawLoadMenu(game);
     }
 }

@@ -63,7 +63,7 @@ void showInventory(Game& game) {
     if (s.medHypos > 0) console.writeLine("Med-Hypo (" + std::to_string(s.medHypos) + ")");
 
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -1,12 +1,15 @@
 // The console on a Linux terminal, or on files and pipes when the game is not run in one.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/console.h"
+#include "core/typed_words.h"
 #include "core/word_wrap.h"
 #include "terminal/line_editor.h"
 #include "terminal/modes.h"
@@ -41,8 +44,6 @@ public:
     void setColor(Attribute attribute) override;
     void restoreColors() override;
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -71,15 +72,12 @@ private:
     void dropSpilledWord();
     void flush();
     void noteOutputAtExit();
-    void skipBlanks();
-    std::string takeWord();
-    void dropRestOfWord();
     void record(std::string_view plain);
     void flushTranscript(bool all = false);
-    bool readMore();
-    bool readEditedLine();
+    bool readMore(std::string& typed);
+    bool readEditedLine(std::string& typed);
+    bool editorFits() const;
     std::string editorPrompt() const;
-    void dropReadInput();
     int readByte(int timeoutMs);
     std::string readTerminalKey();
     std::string readStreamKey();
@@ -110,16 +108,17 @@ private:
     // A letter chosen at a key prompt may be the first of a word typed in error; when the
     // rest follows at typing speed, it is dropped with its line end rather than spilling into
     // the next prompt.
-    bool spillPossible_ = false;
+    std::optional<std::chrono::steady_clock::time_point> spillUntil_;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;
 
     // Typed lines for words; from a file or pipe, the whole stream, keys included.
-    std::string typed_;
-    std::size_t typedPos_ = 0;
+    TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    // The last key, when a pause cut it short: its rest may still come.
+    std::string cutKey_;
     std::unique_ptr<LineEditor> editor_;
 };
 

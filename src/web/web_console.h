@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/console.h"
+#include "core/typed_words.h"
 #include "web/page_line_editor.h"
 
 namespace vantrell {
@@ -45,8 +46,6 @@ public:
     void setColor(Attribute attribute) override;
     void restoreColors() override;
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -68,7 +67,7 @@ private:
     void record(std::string_view plain) { recorded_ += plain; }
     void recordKey(std::string_view key);
     Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
-    void readEditedLine();
+    void readEditedLine(std::string& typed);
 
     Page& page_;
     std::string pending_;
@@ -80,8 +79,7 @@ private:
     // What is left of the last key press or paste, for the next read.
     std::string keys_;
     // Typed lines, whose words wait for the next word prompts.
-    std::string typed_;
-    std::size_t typedPos_ = 0;
+    TypedWords typed_;
     PageLineEditor editor_;
 };
 
