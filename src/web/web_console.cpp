@@ -62,6 +62,15 @@ void WebConsole::readWord(std::string& target) {
     record("\n");
 }
 
+std::string WebConsole::readAnswer() {
+    return *typed_.nextLine(
+        [this](std::string& typed) {
+            readEditedLine(typed);
+            return true;
+        },
+        TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
+}
+
 std::string WebConsole::readKey(KeyOffer offer) {
     flush();
     std::string key = nextPress(Page::Wait::key, offer).key;
