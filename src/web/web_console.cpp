@@ -56,19 +56,25 @@ void WebConsole::readWord(std::string& target) {
             return true;
         },
         TypedWords::Pieces::wholeLines);
-    // The line editor echoed the whole line; the transcript has each word after its prompt,
-    // as a terminal's does.
-    record(isPrintable(target) ? target : printableText(target));
+    recordTyped(target);
+}
+
+// The line editor echoed the whole line; the transcript has each word or answer after its
+// prompt, as a terminal's does.
+void WebConsole::recordTyped(std::string_view typed) {
+    record(isPrintable(typed) ? typed : printableText(typed));
     record("\n");
 }
 
 std::string WebConsole::readAnswer() {
-    return *typed_.nextLine(
+    std::string answer = *typed_.nextLine(
         [this](std::string& typed) {
             readEditedLine(typed);
             return true;
         },
         TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
+    recordTyped(answer);
+    return answer;
 }
 
 std::string WebConsole::readKey(KeyOffer offer) {

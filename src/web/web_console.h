@@ -68,6 +68,7 @@ private:
     void put(std::string_view bytes);
     void record(std::string_view plain) { recorded_ += plain; }
     void recordKey(std::string_view key);
+    void recordTyped(std::string_view typed);
     Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
     void readEditedLine(std::string& typed);
 
