@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"RACa", "clerk", "none", {"   'Back of the line please!' the clerk shouts."}},
         ReplyCase{"RACb", "clerk", "PSC-Pass", {"   'Have a nice day,' he says."}},
         ReplyCase{"RACa", "people", "none", {"They won't speak to you."}},
+        ReplyCase{"RACb", "people", "none", {"They won't speak to you."}},
         ReplyCase{"RACb", "guard", "none", cannot},
         ReplyCase{"bathroom", "person", "none", {"He is too busy vomiting to talk."}},
         ReplyCase{"bathroom", "person", "PSC-Pass", cannot},  // gone with his pass
