@@ -118,7 +118,6 @@ void startUpToMainMenu(benchmark::State& bench) {
         SystemClock clock;
         DiskSlotStore slots;
         Game game(console, clock, slots);
-        console.switchToFullScreen();
         drawMainMenu(game);
         benchmark::DoNotOptimize(game.state);
     }

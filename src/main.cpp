@@ -54,7 +54,6 @@ int play(const TerminalOptions& terminal, const Options& options) {
     DiskSlotStore slots;
     slots.removeAbandonedTemporaries(slotFiles);
     Game game(console, clock, slots);
-    console.switchToFullScreen();
     int status = 0;
     try {
         mainMenu(game, options.loadSlot);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"hall", "xyzzy", cannot}, ReplyCase{"intro", "Door", cannot},
         ReplyCase{"security", "door", cannot}, ReplyCase{"security", "hypo", cannot},
         ReplyCase{"recroom", "weights", {"You have no time to work out."}},
-        ReplyCase{"recroom", "tv", cannot}, ReplyCase{"elevator", "buttons", cannot},
+        ReplyCase{"recroom", "tv", cannot}, ReplyCase{"elevator", "lift", cannot},
         ReplyCase{"subwaya", "ladder", cannot},
         ReplyCase{"deadend1", "grate", {"It won't budge, and you can't get by."}},
         ReplyCase{"s5", "grate", {"It won't budge, and you can't get by."}},
@@ -264,6 +264,17 @@ TEST_F(Action, AlarmIsSwitchedOffWhateverItWas) {
         EXPECT_EQ(screen()[0], "You disable the alarm.");
         EXPECT_EQ(game.state.alarm, 0);
     }
+}
+
+// The words the room's text uses for the things there work as the old ones do.
+TEST_F(Action, TheShutOffAndTheButtonsAreUsedByTheirNamesToo) {
+    EXPECT_EQ(act("security", "shut-off"), returned);
+    EXPECT_EQ(screen().at(0), "You disable the alarm.");
+    EXPECT_EQ(game.state.alarm, 0);
+
+    press("s ");
+    EXPECT_EQ(act("elevator", "buttons"), programExit(0));  // the script ends outside
+    EXPECT_EQ(shown(0).back(), "Run or Shoot?");
 }
 
 // Once down he is gone from the room's description, and from its words.

@@ -1,4 +1,5 @@
-// The command prompt: words matched whole and in table order, type-ahead, the way out.
+// The command prompt: words matched whole and in table order, type-ahead, the place described
+// again after a screen of its own, the way out and its question.
 #include "shell/command_loop.h"
 
 #include "game_fixture.h"
@@ -50,19 +51,61 @@ TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {
                                    "Command: ", "   ", "xyzzy"}));
 }
 
-TEST_F(CommandLoop, HelpShowsBothPagesAndLeavesAClearedPrompt) {
+TEST_F(CommandLoop, HelpShowsBothPagesAndThenThePlaceAgain) {
     type("help");
     press("ab");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
-    EXPECT_EQ(screenBefore(2)[0], "Command List");
-    EXPECT_EQ(screenBefore(1)[0], "Combat Instructions");
-    EXPECT_EQ(screen(), std::vector<std::string>{"Command: "});
+    EXPECT_EQ(screenBefore(3)[0], "Command List");
+    EXPECT_EQ(screenBefore(2)[0], "Combat Instructions");
+    EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
 }
 
-TEST_F(CommandLoop, QuitEndsTheGameAtOnce) {
+TEST_F(CommandLoop, TheInventoryAndTheCreditsEndOnThePlace) {
+    for (const auto& [word, pages] : {std::pair{"inventory", 1}, std::pair{"credits", 4}}) {
+        SCOPED_TRACE(word);
+        console.forget();
+        type(word);
+        press(std::string(static_cast<std::size_t>(pages), ' '));
+        EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+        EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
+        EXPECT_FALSE(console.inputLeft());
+    }
+}
+
+TEST_F(CommandLoop, QuitWithNothingDoneEndsTheGameAtOnce) {
     type("quit forward");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
     EXPECT_TRUE(console.inputLeft()) << "nothing after quit is read";
+}
+
+TEST_F(CommandLoop, QuitAfterAMoveAsksAndNoKeepsTheGameGoing) {
+    type("forward");
+    type("quit");
+    press("xn");  // a key that answers nothing, then no
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(screenBefore(1).back(),
+              "Quit to the main menu? What you did since your last save is lost. (y/n)");
+    EXPECT_EQ(screen().front(), "   You are in a security station. The chairs stand empty and nobody is on");
+    EXPECT_EQ(game.state.location, "security");
+
+    console.forget();
+    type("quit");
+    press("y");
+    EXPECT_EQ(play([&] { readCommands(game); }), gameEnded);
+}
+
+TEST_F(CommandLoop, QuitRightAfterASaveOrALoadAsksNothing) {
+    type("forward save quit");
+    press("1");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    EXPECT_FALSE(console.inputLeft());
+
+    newGame(game.state);
+    type("quit");
+    press("1");
+    EXPECT_EQ(play([&] { commandLoop(game, true); }), gameEnded);
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_FALSE(console.inputLeft());
 }
 
 TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {

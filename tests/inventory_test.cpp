@@ -1,4 +1,5 @@
-// The inventory screen: what it lists, what it leaves out, and the clip its refresh loads.
+// The inventory screen: health and armor, what it lists, what it leaves out, and the clip its
+// refresh loads.
 #include "shell/inventory.h"
 
 #include <string>
@@ -13,19 +14,24 @@ using Lines = std::vector<std::string>;
 
 class Inventory : public GameFixture {
 protected:
-    // The listed lines, between the heading's blank line and the closing blank line.
+    // The listed lines, between the health and armor with the blank line under them and the
+    // closing blank line.
     Lines listing() {
         press("x");
         EXPECT_EQ(play([&] { showInventory(game); }), returned);
         EXPECT_EQ(console.clears(), 2);  // cleared before, and by the pause after
         EXPECT_TRUE(screen().empty());
         Lines shown = screenBefore(1);
-        EXPECT_GE(shown.size(), 5u);
-        if (shown.size() < 5) return {};
-        EXPECT_EQ(Lines(shown.begin(), shown.begin() + 3), (Lines{"Inventory", "=========", ""}));
+        EXPECT_GE(shown.size(), 7u);
+        if (shown.size() < 7) return {};
+        const std::string health = "Health: " + std::to_string(game.state.health);
+        const std::string armor = "Armor: " + std::to_string(game.state.armor);
+        EXPECT_EQ(Lines(shown.begin(), shown.begin() + 5), (Lines{"Inventory", "=========", "", health, armor}));
         EXPECT_EQ(Lines(shown.end() - 2, shown.end()),
                   (Lines{"", std::string(ScriptedConsole::pausePrompt)}));
-        return Lines(shown.begin() + 3, shown.end() - 2);
+        if (shown.size() == 7) return {};
+        EXPECT_EQ(shown[5], "");
+        return Lines(shown.begin() + 6, shown.end() - 2);
     }
 };
 
@@ -35,6 +41,19 @@ TEST_F(Inventory, AFreshGameShowsOnlyTheHeadingInItsColours) {
     EXPECT_EQ(lines.at(0).spans.at(0).color, color::heading);
     EXPECT_EQ(lines.at(1).spans.at(0).color, color::heading);
     EXPECT_EQ(console.color(), color::normal);
+}
+
+TEST_F(Inventory, HealthTurnsRedWhenItRunsLowAsInAFight) {
+    for (const auto& [health, shade] : {std::pair{26, color::normal}, std::pair{25, color::danger}}) {
+        SCOPED_TRACE(health);
+        console.forget();
+        game.state.health = health;
+        game.state.armor = 40;
+        EXPECT_EQ(listing(), (Lines{"Damaged Kevlar Vest"}));
+        const auto& line = console.screens().at(1).lines.at(3);
+        EXPECT_EQ(line.spans.back().color, shade);
+        EXPECT_EQ(console.color(), color::normal);
+    }
 }
 
 TEST_F(Inventory, ListsEverythingCarriedInItsOrder) {

@@ -34,8 +34,6 @@ public:
     void setColor(Attribute) override {}
     void restoreColors() override {}
     void clearScreen() override {}
-    void pauseAndClear() override { readKey(); }
-    void switchToFullScreen() override {}
     void dropTypeAhead() override {}
     void writeText(std::string_view) override {}
     void writeLine(std::string_view) override {}

@@ -123,6 +123,16 @@ TEST_F(DiskSlots, WritesReadsAndReplacesASlotLeavingNothingElse) {
     EXPECT_TRUE(calls.open_.empty()) << "a descriptor left open, the directory's among them";
 }
 
+TEST_F(DiskSlots, ASlotIsDatedByItsFileAndADirectoryInItsPlaceIsNone) {
+    EXPECT_EQ(store.savedAt("vantrell.s1"), std::nullopt);
+    ASSERT_TRUE(store.write("vantrell.s1", "x"));
+    const struct timespec times[2] = {{.tv_sec = 1'234'567'890, .tv_nsec = 0}, {.tv_sec = 1'234'567'890, .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (directory / "vantrell.s1").c_str(), times, 0), 0);
+    EXPECT_EQ(store.savedAt("vantrell.s1"), 1'234'567'890);
+    fs::create_directory(directory / "vantrell.s2");
+    EXPECT_EQ(store.savedAt("vantrell.s2"), std::nullopt);
+}
+
 TEST_F(DiskSlots, AFailureAtAnyStepLeavesTheOldSaveByteForByte) {
     const std::string old = writeSave(GameState{});
     for (Step step : {Step::create, Step::chmod, Step::write, Step::writeAfterPart, Step::fsync, Step::close,
@@ -270,16 +280,14 @@ TEST_F(DiskSlots, TheSaveMenuReportsAFailedSaveAndTheLoadMenuStillLoadsTheOldOne
     game.state.grenades = 2;
     console.pressKeys("1");
     saveMenu(game);
-    ASSERT_EQ(console.screenTexts(), std::vector<std::string>{"Saved."});
+    ASSERT_EQ(console.screenTexts().back(), "Saved.");
     const std::string first = contentsOf("vantrell.s1");
 
     game.state.grenades = 5;
     calls.failing = Step::writeAfterPart;
-    console.pressKeys("1");
+    console.pressKeys("1y");
     saveMenu(game);
-    ASSERT_EQ(console.screenTexts().size(), 1u);
-    EXPECT_NE(console.screenTexts()[0], "Saved.");
-    EXPECT_NE(console.screenTexts()[0].find("not be saved"), std::string::npos);
+    EXPECT_NE(console.screenTexts().back().find("not be saved"), std::string::npos);
     EXPECT_EQ(contentsOf("vantrell.s1"), first);
 
     calls.failing = Step::none;

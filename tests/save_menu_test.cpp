@@ -1,4 +1,5 @@
-// The save and load menus: their screens and keys, the three slots, and a failed save.
+// The save and load menus: their screens and keys, the three slots with what each holds,
+// saving over a game, and a failed save.
 #include "save/save_menu.h"
 
 #include "game_fixture.h"
@@ -32,8 +33,24 @@ protected:
     }
 };
 
-std::vector<std::string> menuScreen(std::string heading) {
-    return {heading, "=========", "", "1. Slot", "2. Slot", "3. Slot", "4. Cancel"};
+std::vector<std::string> menuScreen(std::string heading, std::string slot1 = "Empty slot",
+                                    std::string slot2 = "Empty slot", std::string slot3 = "Empty slot") {
+    return {heading, "=========", "", "1. " + slot1, "2. " + slot2, "3. " + slot3, "4. Cancel"};
+}
+
+// The slot line of a game saved in the security station at the store's usual time.
+const std::string securitySlot = "Security station          saved 14 Nov 2023 22:13";
+
+const std::vector<std::string> securityDescription = {
+    "   You are in a security station. The chairs stand empty and nobody is on",
+    "duty; at the back of the room a bank of computers and monitors flickers with",
+    "camera feeds and scrolling figures. On the left wall is an alarm shut-off.",
+    "Behind you, beside the door you came through, there is another door.",
+};
+
+std::vector<std::string> plus(std::vector<std::string> lines, std::initializer_list<std::string> more) {
+    lines.insert(lines.end(), more);
+    return lines;
 }
 
 TEST_F(SaveMenus, SaveMenuShowsItsScreenIgnoresOtherKeysAndSaves) {
@@ -45,7 +62,7 @@ TEST_F(SaveMenus, SaveMenuShowsItsScreenIgnoresOtherKeysAndSaves) {
     EXPECT_EQ(heading[0].spans.at(0).color, color::heading);
     EXPECT_EQ(heading[1].spans.at(0).color, color::heading);
     EXPECT_EQ(heading[3].spans.at(0).color, color::normal);
-    EXPECT_EQ(screen(), std::vector<std::string>{"Saved."});
+    EXPECT_EQ(screen(), plus(securityDescription, {"", "Saved."}));
     EXPECT_EQ(slots.files, (std::map<std::string, std::string>{{"vantrell.s3", writeSave(game.state)}}));
 }
 
@@ -53,16 +70,50 @@ TEST_F(SaveMenus, SaveThenCommandPromptSitsUnderSaved) {
     type("save");
     press("1");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Saved.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "", "Saved.", "Command: "}));
 }
 
 TEST_F(SaveMenus, SavingTwiceToOneSlotKeepsOnlyTheSecond) {
     press("2");
     saveMenu(game);
     setUpMidGame();
-    press("2");
+    press("2y");
     saveMenu(game);
     EXPECT_EQ(slots.files, (std::map<std::string, std::string>{{"vantrell.s2", writeSave(game.state)}}));
+}
+
+TEST_F(SaveMenus, EachSlotShowsWhereAndWhenItsGameWasSaved) {
+    setUpMidGame();
+    slots.files["vantrell.s1"] = writeSave(game.state);
+    slots.files["vantrell.s2"] = "12\nabc\n";  // no place the game knows
+    slots.times["vantrell.s2"] = 86'400 * 365;
+    press("4");
+    EXPECT_EQ(play([&] { saveMenu(game); }), returned);
+    EXPECT_EQ(screenBefore(1), menuScreen("Save Game", securitySlot, "Damaged save              saved 01 Jan 1971 00:00"));
+    newGame(game.state);
+    slots.files["vantrell.s3"] = writeSave(game.state);
+    slots.files.erase("vantrell.s1");
+    press("4");
+    EXPECT_EQ(play([&] { loadMenu(game); }), gameEnded);
+    EXPECT_EQ(screen(), menuScreen("Load Game", "Empty slot", "Damaged save              saved 01 Jan 1971 00:00",
+                                   "Lab, end of the hallway   saved 14 Nov 2023 22:13"));
+}
+
+TEST_F(SaveMenus, SavingOverAGameAsksFirstAndNoKeepsIt) {
+    slots.files["vantrell.s1"] = "old";
+    setUpMidGame();
+    press("1qn4");  // a key that answers nothing, no, and the menu again to cancel
+    EXPECT_EQ(play([&] { saveMenu(game); }), returned);
+    const std::string slot1 = "Damaged save";
+    EXPECT_EQ(screenBefore(2), plus(menuScreen("Save Game", slot1 + std::string(14, ' ') + "saved 14 Nov 2023 22:13"),
+                                    {"", "Slot 1 holds a saved game. Save over it? (y/n)"}));
+    EXPECT_EQ(screen(), securityDescription);
+    EXPECT_EQ(slots.files.at("vantrell.s1"), "old");
+
+    press("1y");
+    EXPECT_EQ(play([&] { saveMenu(game); }), returned);
+    EXPECT_EQ(screen(), plus(securityDescription, {"", "Saved."}));
+    EXPECT_EQ(slots.files.at("vantrell.s1"), writeSave(game.state));
 }
 
 TEST_F(SaveMenus, CancelInTheSaveMenuDescribesThePlaceAndTouchesNoFile) {
@@ -76,9 +127,10 @@ TEST_F(SaveMenus, CancelInTheSaveMenuDescribesThePlaceAndTouchesNoFile) {
 TEST_F(SaveMenus, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
     slots.files["vantrell.s2"] = "old";
     slots.refuseWrites = true;
-    press("2");
+    press("2y");
     EXPECT_EQ(play([&] { saveMenu(game); }), returned);
-    EXPECT_EQ(screen(), std::vector<std::string>{"The game could not be saved. Slot 2 is unchanged."});
+    EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "",
+                                                  "The game could not be saved. Slot 2 is unchanged."}));
     EXPECT_EQ(slots.files.at("vantrell.s2"), "old");
 }
 
@@ -90,7 +142,7 @@ TEST_F(SaveMenus, LoadingBringsBackTheWholeGame) {
     newGame(game.state);
     press("3");
     EXPECT_EQ(play([&] { loadMenu(game); }), returned);
-    EXPECT_EQ(screenBefore(1), menuScreen("Load Game"));
+    EXPECT_EQ(screenBefore(1), menuScreen("Load Game", "Empty slot", "Empty slot", securitySlot));
     const GameState& s = game.state;
     EXPECT_EQ(s.location, saved.location);
     EXPECT_EQ(
@@ -111,11 +163,11 @@ TEST_F(SaveMenus, AnEmptySlotSaysSoAndTheNextChoiceTriesItsOwnSlot) {
     EXPECT_EQ(play([&] { loadMenu(game); }), returned);
     const auto& screens = console.screens();
     ASSERT_EQ(screens.size(), 4u);  // the first clear, the pause, the load's description
-    std::vector<std::string> empty = menuScreen("Load Game");
-    empty.insert(empty.end(), {"", "Slot 1 is empty.", std::string(ScriptedConsole::pausePrompt)});
-    EXPECT_EQ(screens[1].texts(), empty);
+    const std::vector<std::string> menu =
+        menuScreen("Load Game", "Empty slot", "Lab, end of the hallway   saved 14 Nov 2023 22:13");
+    EXPECT_EQ(screens[1].texts(), plus(menu, {"", "Slot 1 is empty.", std::string(ScriptedConsole::pausePrompt)}));
     EXPECT_TRUE(screens[1].pausedAtEnd);
-    EXPECT_EQ(screens[2].texts(), menuScreen("Load Game"));
+    EXPECT_EQ(screens[2].texts(), menu);
     EXPECT_EQ(screens[3].texts(), std::vector<std::string>{"In front of you is a door."});
     EXPECT_EQ(game.state.grenades, 6);
 }
@@ -166,11 +218,10 @@ TEST_F(SaveMenus, ADamagedSlotSaysSoAndStartsNoGame) {
         // A command prompt would find no typed word and end the program instead.
         EXPECT_EQ(play([&] { commandLoop(game, true); }), gameEnded);
         EXPECT_FALSE(console.inputLeft());
-        std::vector<std::string> told = menuScreen("Load Game");
-        told.insert(told.end(), {"", "Invalid Location/Save game, quit to menu.",
-                                 std::string(ScriptedConsole::pausePrompt)});
-        EXPECT_EQ(screenBefore(1), told);
-        EXPECT_EQ(screen(), menuScreen("Load Game"));
+        const auto menu = menuScreen("Load Game", "Damaged save              saved 14 Nov 2023 22:13", securitySlot);
+        EXPECT_EQ(screenBefore(1), plus(menu, {"", "Invalid Location/Save game, quit to menu.",
+                                               std::string(ScriptedConsole::pausePrompt)}));
+        EXPECT_EQ(screen(), menu);
         EXPECT_EQ(game.state.location, "intro") << "the damaged file reached the game";
         EXPECT_EQ(game.state.health, 100);
         EXPECT_EQ(slots.files.at("vantrell.s2"), good);

@@ -358,7 +358,7 @@ TEST_F(CountingWrites, OutputWaitsUntilTheGameMustWaitForInput) {
     console.writeText("Command: ");
     console.readWord(word);
     EXPECT_EQ(word, "north");
-    console.pauseAndClear();
+    pauseAndClear(console);
     console.writeLine("last line");
     EXPECT_TRUE(writes().empty());
     close(in[1]);

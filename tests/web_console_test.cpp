@@ -121,7 +121,7 @@ TEST_F(WebConsoleTest, EachWaitTellsThePageWhatItTakes) {
     press({"x", "r", " ", "go", key::enter});
     EXPECT_EQ(console.readKey(runOrStay), "x");
     EXPECT_EQ(console.readKey(runOrStay), "r");
-    console.pauseAndClear();
+    pauseAndClear(console);
     word();
     using Offer = std::vector<std::string_view>;
     EXPECT_EQ(page.offers, (std::vector<Offer>{{"s", "r"}, {"s", "r"}, {}, {}, {}, {}}));
@@ -164,7 +164,7 @@ TEST_F(WebConsoleTest, ControlBytesInGameTextAreShownAsQuestionMarks) {
 
 TEST_F(WebConsoleTest, APauseTakesAnyKeyAndClears) {
     press({key::f5});
-    console.pauseAndClear();
+    pauseAndClear(console);
     console.flush();
     EXPECT_EQ(page.shown, std::string(pausePrompt) + "\n\x1b[2J\x1b[H");
 }

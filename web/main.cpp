@@ -83,7 +83,6 @@ int main() {
     for (;;) {
         try {
             Game game(console, clock, slots);
-            console.switchToFullScreen();
             mainMenu(game);
         } catch (const ProgramExit&) {
             console.setColor(color::highlight);

@@ -52,7 +52,7 @@ void hitEnemy(Game& game, std::int32_t damage, DamageType damageType, const std:
 // An empty slot can be neither fired nor reloaded; saying so costs no turn.
 bool noWeapon(Console& console, Slot slot) {
     writeLines(console, slot.primary ? fightText::noPrimary : fightText::noSecondary);
-    console.pauseAndClear();
+    pauseAndClear(console);
     return false;
 }
 
@@ -116,7 +116,7 @@ bool useItem(FightRound& round) {
         if (s.health >= 100) {
             console.writeLine();
             writeLines(console, fightText::fullHealth);
-            console.pauseAndClear();
+            pauseAndClear(console);
             return false;
         }
         useMedHypo(game);
@@ -126,7 +126,7 @@ bool useItem(FightRound& round) {
         if (s.grenades <= 0) {
             console.writeLine();
             writeLines(console, fightText::outOfGrenades);
-            console.pauseAndClear();
+            pauseAndClear(console);
             return false;
         }
         round.cover = 100;
@@ -159,12 +159,12 @@ bool reload(FightRound& round, Slot slot) {
     if (!slot.held) return noWeapon(console, slot);
     if (slot.clips <= 0) {
         writeLines(console, fightText::outOfClips);
-        console.pauseAndClear();
+        pauseAndClear(console);
         return false;
     }
     if (slot.ammo == slot.stats.clipSize) {
         writeLines(console, fightText::clipFull);
-        console.pauseAndClear();
+        pauseAndClear(console);
         return false;
     }
     slot.ammo = slot.stats.clipSize;

@@ -79,7 +79,7 @@ void victory(FightRound& round) {
         writeGain(game.console, "You gain a Grenade.");
         ++s.grenades;
     }
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
 }
 
 }  // namespace vantrell

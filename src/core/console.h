@@ -48,9 +48,6 @@ public:
     // program: a clear in the game's colours would leave its background behind.
     virtual void restoreColors() = 0;
     virtual void clearScreen() = 0;
-    // Prompt, one key press of any kind, then a clear screen.
-    virtual void pauseAndClear() = 0;
-    virtual void switchToFullScreen() = 0;
     virtual void writeText(std::string_view text) = 0;
     virtual void writeLine(std::string_view text = {}) = 0;
     // One whitespace-delimited word; the rest of the typed line waits for the next call.
@@ -67,5 +64,12 @@ public:
     // measure (a file, a pipe).
     virtual std::optional<ScreenSize> screenSize() const { return std::nullopt; }
 };
+
+// The pause prompt, one key press of any kind, then a clear screen.
+inline void pauseAndClear(Console& console) {
+    console.writeLine(pausePrompt);
+    console.readKey();
+    console.clearScreen();
+}
 
 }  // namespace vantrell

@@ -18,7 +18,7 @@ constexpr std::string_view takeBackKeys[] = {"u", " "};
 void showEndOfDemo(Game& game) {
     game.console.clearScreen();
     writeLines(game.console, endOfTheDemo);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
 }
 
 void showGameOver(Game& game) {
@@ -30,7 +30,7 @@ void showGameOver(Game& game) {
     console.setColor(color::normal);
     // A death before the first command has no move to take back.
     if (game.history.empty()) {
-        console.pauseAndClear();
+        pauseAndClear(console);
         return;
     }
     writeLines(console, takeBackOffer);

@@ -1,22 +1,22 @@
 // The story's facts: every condition a rule, description or move asks, and every change a
-// rule makes, each under one name. Nothing else reads or writes the three flags below.
+// rule makes, each under one name. Nothing else reads or writes the three flags below
+// (scripts/check-story-flags holds to it); the save file stores them as they are.
 //
-// The game stores three numbers, a legacy of its save file, and each serves one chapter
-// after another; the chapter is told by the place the player is in:
+// The game stores three numbers, and each serves one chapter after another; the chapter is
+// told by the place the player is in:
 //
-//   chapter          alarm                    guard                     civ
-//   the lab          1 = alarm sounding       1 = rec room guard there  -
-//   the city         1 = sent for rations     1 = blockade guard there  1 = bum there
-//   first sewer      -                        -                         1 = keypad works
-//   Wasteland        -                        1 = the guy still patient 1 = lighter sought
-//   second sewer     3 = past Wasteland       -                         1 = rubble in place,
+//   chapter            alarm                 guard                      civ
+//   the lab            1 = alarm sounding    1 = rec room guard there   -
+//   subway, 1st sewer  -                     1 = blockade guard posted  1 = keypad works
+//   the city           1 = sent for rations  1 = blockade guard there   1 = bum there
+//   Wasteland          -                     1 = the guy still patient  1 = lighter sought
+//   second sewer       3 = past Wasteland    -                          1 = rubble in place,
 //                                                                           Forgiven alive
 //
 // A flag keeps its value into the next chapter until a change below sets it, as the story
-// has always played (the blockade guard's fate, for one, is the guy's patience in
-// Wasteland). A save file can hold
-// any value, so a flag with an odd one may fit neither side of a pair, which is why some
-// pairs are not each other's negation.
+// has always played (the blockade guard's fate, for one, is the guy's patience). A save
+// file can hold any value, so a flag with an odd one may fit neither side of a pair, which
+// is why some pairs are not each other's negation.
 #pragma once
 
 #include <cstdint>

@@ -77,7 +77,7 @@ void useKey(Game& game) {
 
 void openLabDoor(Game& game) {
     writeLines(game.console, text::throughTheLabDoor);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "security");
 }
 
@@ -99,13 +99,13 @@ void punchRecRoomGuard(Game& game) {
 
 void descendLadder(Game& game) {
     writeLines(game.console, text::downTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "sewerea");
 }
 
 void ascendLadder(Game& game) {
     writeLines(game.console, text::upTheLadder);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     moveTo(game, "shallb");
 }
 
@@ -119,11 +119,11 @@ void tryHatchCode(Game& game) {
     console.clearScreen();
     if (code == "869") {
         writeLines(console, text::hatchOpens);
-        console.pauseAndClear();
+        pauseAndClear(console);
         moveTo(game, "surfacea");
     } else {
         writeLines(console, text::wrongCode);
-        console.pauseAndClear();
+        pauseAndClear(console);
         describeLocation(game);
     }
 }
@@ -146,7 +146,7 @@ void takeVest(Game& game) {
 
 void fightBlockadeGuard(Game& game) {
     writeLines(game.console, text::raiseWeaponAtGuard);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
     // The rations are for the bum; once he has given up his key they stay on the guard.
@@ -184,10 +184,10 @@ void joinQueue(Game& game) {
     }
     console.clearScreen();
     writeLines(console, text::aimAtQueueGuard);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
     console.writeLine();
@@ -204,7 +204,7 @@ void takePersonsPass(Game& game) {
 
 void fightCheckpointOfficer(Game& game) {
     writeLines(game.console, text::drawOnOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     game.console.clearScreen();
     moveTo(game, "guardroada");
@@ -212,7 +212,7 @@ void fightCheckpointOfficer(Game& game) {
 
 void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fight(game, "PSC Officer");
     writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
@@ -248,7 +248,7 @@ void warnedByGuy(Game& game) {
 void guyPullsThePlug(Game& game) {
     writeLines(game.console, text::guyPullsThePlug);
     game.console.restoreColors();
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     exitProgram(1);
 }
 
@@ -266,7 +266,7 @@ void digThroughRubble(Game& game) {
 // The switch drops the player back into the first sewer; the view replaces the description.
 void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
     game.state.location = "deadend1";
 }
@@ -285,7 +285,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     // The lab door.
     {.at = places<"intro">, .words = words<"door">, .run = openLabDoor},
     // The security station: every word.
-    {.at = places<"security">, .words = words<"alarm">,     .run = disableAlarm},
+    {.at = places<"security">, .words = words<"alarm", "shut-off">, .run = disableAlarm},
     {.at = places<"security">, .words = words<"computers">, .run = tell<text::computerGame>},
     {.at = places<"security">, .words = everyWord,          .run = cannotInteract},
     // The recreation room: every word. Once knocked out, the guard is gone from it.
@@ -293,7 +293,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"recroom">, .words = words<"weights">, .run = say<"You have no time to work out.">},
     {.at = places<"recroom">, .words = everyWord,        .run = cannotInteract},
     // The elevator.
-    {.at = places<"elevator">, .words = words<"controls">, .run = elevatorSequence},
+    {.at = places<"elevator">, .words = words<"controls", "buttons", "button">, .run = elevatorSequence},
 
     // In the subway and the first sewer:
     // Down into the first sewer.
@@ -315,7 +315,7 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,  .run = takeVest},
     {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
     // The telephone booth.
-    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone">,
+    {.at = places<"telephonea", "telephoneb">, .words = words<"booth", "phone", "receiver">,
      .run = say<"You step into the booth, but the phone doesn't function.">},
     // The blockade's guard, while he is there.
     {.at = places<"blockade">, .words = words<"guard">, .when = blockadeGuardAtPost, .run = fightBlockadeGuard},

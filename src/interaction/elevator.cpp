@@ -28,17 +28,17 @@ void elevatorSequence(Game& game) {
         state.secondaryClips += 1;
         state.secondaryAmmo -= 3;  // the three shots
         state.medHypos += 1;
-        console.pauseAndClear();
+        pauseAndClear(console);
     } else {
         console.clearScreen();
         writeLines(console, text::runPastDeskGuard);
-        console.pauseAndClear();
+        pauseAndClear(console);
         fight(game, "guard");
     }
 
     console.clearScreen();
     writeLines(console, text::outside);
-    console.pauseAndClear();
+    pauseAndClear(console);
     fight(game, "guard");
     fight(game, "guard");
 

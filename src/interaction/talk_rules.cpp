@@ -128,6 +128,12 @@ constexpr auto rules = std::to_array<RuleRow>({
     // The recreation room's guard, while at his post: a fatal word.
     {.at = places<"recroom">, .words = words<"guard">, .when = recRoomGuardAtPost, .run = gassedInACell},
 
+    // In the subway: its guards and the people at the fires keep to themselves.
+    {.at = places<"subwaya", "subwayb">, .words = words<"men", "guards", "guard">,
+     .run = say<"   'Keep moving,' one of them says. 'Nobody goes through this door.'">},
+    {.at = places<"subwaya", "subwayb">, .words = words<"people">,
+     .run = say<"   They turn their backs on you and go on warming their hands.">},
+
     // In the city:
     // The blockade's guard, while he is there; the bum's plea opens his heart.
     {.at = places<"blockade">, .words = words<"guard">, .when = allOf<blockadeGuardAtPost, isNot<sentForRations>>,

@@ -47,6 +47,12 @@ std::optional<std::string> DiskSlotStore::read(const std::string& fileName) {
     return contents;
 }
 
+std::optional<std::int64_t> DiskSlotStore::savedAt(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(pathOf(fileName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(info.st_mtime);
+}
+
 namespace {
 
 std::string directoryOf(const std::string& path) {

@@ -51,6 +51,8 @@ public:
     // A slot file the player may not write is left as it is; one replaced keeps its mode; a
     // symbolic link is followed, and the file it names is replaced.
     bool write(const std::string& fileName, std::string_view contents) override;
+    // The modification time of the file a read would read.
+    std::optional<std::int64_t> savedAt(const std::string& fileName) override;
 
     // The temporary files of these slots' saves that can no longer finish, left by a game that
     // was killed or crashed in the middle of one: those of a game still running stay.

@@ -1,12 +1,16 @@
 #include "save/save_menu.h"
 
+#include <algorithm>
 #include <array>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "save/save_file.h"
 #include "core/choice.h"
 #include "core/game_end.h"
 #include "core/passage.h"
+#include "world/location_table.h"
 #include "world/locations.h"
 
 namespace vantrell {
@@ -14,7 +18,7 @@ namespace vantrell {
 namespace {
 
 // clang-format off
-constexpr Passage slotChoices({"1. Slot", "2. Slot", "3. Slot", "4. Cancel"}, Layout::asWritten);
+constexpr Passage cancelChoice({"4. Cancel"}, Layout::asWritten);
 constexpr Passage savedLine({"Saved."}, Layout::asWritten);
 // clang-format on
 
@@ -47,31 +51,65 @@ void tellUnloaded(Console& console, int slot, SlotLoad load) {
         console.writeLine("Slot " + std::to_string(slot) + " is empty.");
 }
 
-void drawMenu(Console& console, std::string_view heading) {
-    writeHeading(console, heading, "=========");
-    writeLines(console, slotChoices);
+// "19 Dec 2026 08:20", by the player's own clock. The game never sets the locale's time
+// names, so the month reads alike everywhere.
+std::string calendarTime(const Clock& clock, std::int64_t seconds) {
+    const std::tm time = clock.localTime(seconds);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%d %b %Y %H:%M", &time);
+    return {text, length};
+}
+
+// What the slot holds, shown beside its number: where its game was saved, and when.
+std::optional<std::string> slotSummary(Game& game, int slot) {
+    const auto contents = game.slots.read(slotFile(slot));
+    if (!contents) return std::nullopt;
+    GameState saved;
+    readSave(*contents, saved);
+    std::string place(placeName(saved.location).value_or("Damaged save"));
+    place.resize(std::max(place.size(), placeWidth), ' ');
+    const auto when = game.slots.savedAt(slotFile(slot));
+    return when ? place + "  saved " + calendarTime(game.clock, *when) : place;
+}
+
+void drawMenu(Game& game, std::string_view heading) {
+    writeHeading(game.console, heading, "=========");
+    for (int slot = 1; slot <= 3; ++slot)
+        game.console.writeLine(std::to_string(slot) + ". " + slotSummary(game, slot).value_or("Empty slot"));
+    writeLines(game.console, cancelChoice);
 }
 
 }  // namespace
 
-void saveMenu(Game& game) {
-    game.console.clearScreen();
-    drawMenu(game.console, "Save Game");
-    const std::string key = readChoice(game, {"1", "2", "3", "4"});
-    if (key == "4") {
-        describeLocation(game);
-        return;
+// A slot that holds a game is saved over only once the player has said so.
+bool saveMenu(Game& game) {
+    std::string key;
+    for (;;) {
+        game.console.clearScreen();
+        drawMenu(game, "Save Game");
+        key = readChoice(game, {"1", "2", "3", "4"});
+        if (key == "4") {
+            describeLocation(game);
+            return false;
+        }
+        if (!game.slots.read(slotFile(slotNumber(key)))) break;
+        game.console.writeLine();
+        game.console.writeLine("Slot " + key + " holds a saved game. Save over it? (y/n)");
+        if (readChoice(game, {"y", "n"}) == "y") break;
     }
     const bool saved = game.slots.write(slotFile(slotNumber(key)), writeSave(game.state));
-    game.console.clearScreen();
-    // A save that did not reach the disk whole must never look like one that did.
+    // The place first, so the player knows where they stand; a save that did not reach the
+    // disk whole must never look like one that did.
+    describeLocation(game);
+    game.console.writeLine();
     if (saved)
         writeLines(game.console, savedLine);
     else
         game.console.writeLine("The game could not be saved. Slot " + key + " is unchanged.");
+    return saved;
 }
 
-void drawLoadMenu(Game& game) { drawMenu(game.console, "Load Game"); }
+void drawLoadMenu(Game& game) { drawMenu(game, "Load Game"); }
 
 // Asks again after an empty or damaged slot, until a slot loads or the player cancels.
 void loadMenu(Game& game) {
@@ -87,7 +125,7 @@ void loadMenu(Game& game) {
         }
         game.console.writeLine();
         tellUnloaded(game.console, slotNumber(key), load);
-        game.console.pauseAndClear();
+        pauseAndClear(game.console);
         drawLoadMenu(game);
     }
 }
@@ -101,7 +139,7 @@ bool loadAtStart(Game& game, int slot) {
     }
     game.console.clearScreen();
     tellUnloaded(game.console, slot, load);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return false;
 }
 

@@ -11,7 +11,8 @@ namespace vantrell {
 // The files of slots 1 to 3, in the working directory.
 inline constexpr std::array<std::string_view, 3> slotFiles{"vantrell.s1", "vantrell.s2", "vantrell.s3"};
 
-void saveMenu(Game& game);
+// True when the game was saved.
+bool saveMenu(Game& game);
 // Loads a slot and describes it, or ends the game on "4. Cancel".
 void loadMenu(Game& game);
 void drawLoadMenu(Game& game);

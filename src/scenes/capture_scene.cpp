@@ -52,10 +52,10 @@ void captureScene(Game& game) {
     Console& console = game.console;
     writeLines(console, taken);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, sentOn);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

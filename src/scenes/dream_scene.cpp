@@ -75,7 +75,7 @@ void dreamScene(Game& game) {
         console.writeLine(line.text);
     }
     console.setColor(color::normal);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

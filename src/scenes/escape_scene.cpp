@@ -36,13 +36,13 @@ constexpr Passage theWorld({
 void escapeScene(Game& game) {
     Console& console = game.console;
     writeLines(console, lookingBack);
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     console.setColor(color::highlight);
     writeBlankLines(console, 5);
     writeLines(console, theWorld);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     console.setColor(color::normal);
 }
 

@@ -48,9 +48,9 @@ constexpr Passage theWindow({
 
 void massacreScene(Game& game) {
     writeLines(game.console, theSlaughter);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     writeLines(game.console, theWindow);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
 }
 
 }  // namespace vantrell

@@ -53,7 +53,7 @@ void openingScene(Game& game) {
     }
     console.clearScreen();
     writeLines(console, ran);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -56,10 +56,10 @@ void sageScene(Game& game) {
     Console& console = game.console;
     writeLines(console, theHouse);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, hisOrders);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

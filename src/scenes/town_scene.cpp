@@ -79,17 +79,17 @@ constexpr Passage intoTheSewer({
 void townScene(Game& game) {
     Console& console = game.console;
     writeLines(console, porterOwesYou);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, acrossTheZones);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, theBeam);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, porterStays);
     console.writeLine();
     writeGain(console, "You gain a .50cal Magnum.");
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, intoTheSewer);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -59,9 +59,9 @@ constexpr Passage theGate({
 void wakeScene(Game& game) {
     Console& console = game.console;
     writeLines(console, aName);
-    console.pauseAndClear();
+    pauseAndClear(console);
     writeLines(console, theGate);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

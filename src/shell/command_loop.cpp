@@ -7,10 +7,12 @@
 #include "interaction/action.h"
 #include "interaction/examine.h"
 #include "interaction/talk.h"
+#include "save/save_file.h"
 #include "save/save_menu.h"
 #include "shell/debug_mode.h"
 #include "core/game_end.h"
 #include "shell/inventory.h"
+#include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/key_index.h"
 #include "core/passage.h"
@@ -27,16 +29,16 @@ enum class When { always, debugOff, debugOn };
 struct CommandRow {
     std::string_view word;
     When when;
-    void (*run)(Game&, DebugMode&);
+    void (*run)(Game&, Session&);
 };
 
 template <LineLiteral direction>
-void clearAndMove(Game& game, DebugMode&) {
+void clearAndMove(Game& game, Session&) {
     game.console.clearScreen();
     move(game, direction.view());
 }
 
-void takeBackMove(Game& game, DebugMode&) {
+void takeBackMove(Game& game, Session&) {
     // One step back is the prompt before this one: this prompt is the newest recorded.
     if (!game.history.restore(game, 1)) {
         game.console.clearScreen();
@@ -46,33 +48,56 @@ void takeBackMove(Game& game, DebugMode&) {
     describeLocation(game);
 }
 
-void invalidCommand(Game& game, DebugMode&) {
+void invalidCommand(Game& game, Session&) {
     static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
     game.console.clearScreen();
     writeLines(game.console, invalid);
 }
 
+// A screen of its own leaves the player where they were, and the place says where that is.
+template <void (*screen)(Game&)>
+void thenDescribe(Game& game, Session&) {
+    screen(game);
+    describeLocation(game);
+}
+
+void save(Game& game, Session& session) {
+    if (saveMenu(game)) session.kept = writeSave(game.state);
+}
+
+// Nothing done since the last save or load is nothing lost, and needs no question.
+void quit(Game& game, Session& session) {
+    if (writeSave(game.state) != session.kept) {
+        game.console.writeLine("Quit to the main menu? What you did since your last save is lost. (y/n)");
+        if (readChoice(game, {"y", "n"}) == "n") {
+            describeLocation(game);
+            return;
+        }
+    }
+    endGame();
+}
+
 // Each word has one row, which runs where its mode holds.
 // clang-format off
 constexpr std::array<CommandRow, 22> commandTable{{
-    {"help",                  When::always,   [](Game& g, DebugMode&) { showHelp(g); }},
-    {"save",                  When::always,   [](Game& g, DebugMode&) { saveMenu(g); }},
-    {"credits",               When::always,   [](Game& g, DebugMode&) { showCredits(g); }},
-    {"quit",                  When::always,   [](Game&, DebugMode&) { endGame(); }},
-    {"location",              When::always,   [](Game& g, DebugMode&) { describeLocation(g); }},
-    {"inventory",             When::always,   [](Game& g, DebugMode&) { showInventory(g); }},
-    {"action",                When::always,   [](Game& g, DebugMode&) { action(g); }},
-    {"talk",                  When::always,   [](Game& g, DebugMode&) { talk(g); }},
-    {"examine",               When::always,   [](Game& g, DebugMode&) { examine(g); }},
+    {"help",                  When::always,   thenDescribe<showHelp>},
+    {"save",                  When::always,   save},
+    {"credits",               When::always,   thenDescribe<showCredits>},
+    {"quit",                  When::always,   quit},
+    {"location",              When::always,   [](Game& g, Session&) { describeLocation(g); }},
+    {"inventory",             When::always,   thenDescribe<showInventory>},
+    {"action",                When::always,   [](Game& g, Session&) { action(g); }},
+    {"talk",                  When::always,   [](Game& g, Session&) { talk(g); }},
+    {"examine",               When::always,   [](Game& g, Session&) { examine(g); }},
     {"undo",                  When::always,   takeBackMove},
-    {"red_ravens_sing_odd_1", When::debugOff, enableDebugMode},
-    {"red_ravens_sing_odd_0", When::debugOn,  disableDebugMode},
-    {"vedjdtjvqfey",          When::debugOn,  [](Game& g, DebugMode&) { flagSettingsMenu(g); }},
-    {"wce",                   When::debugOn,  [](Game& g, DebugMode&) { showPlaceAndFlags(g); }},
-    {"fzieomgviibij",         When::debugOn,  [](Game& g, DebugMode&) { debugFight(g); }},
-    {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, DebugMode&) { healthCheat(g); }},
-    {"mel",                   When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
-    {"dpteyy",                When::always,   [](Game& g, DebugMode&) { niceTry(g); }},
+    {"red_ravens_sing_odd_1", When::debugOff, [](Game& g, Session& s) { enableDebugMode(g, s.debug); }},
+    {"red_ravens_sing_odd_0", When::debugOn,  [](Game& g, Session& s) { disableDebugMode(g, s.debug); }},
+    {"vedjdtjvqfey",          When::debugOn,  [](Game& g, Session&) { flagSettingsMenu(g); }},
+    {"wce",                   When::debugOn,  [](Game& g, Session&) { showPlaceAndFlags(g); }},
+    {"fzieomgviibij",         When::debugOn,  [](Game& g, Session&) { debugFight(g); }},
+    {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, Session&) { healthCheat(g); }},
+    {"mel",                   When::always,   [](Game& g, Session&) { niceTry(g); }},
+    {"dpteyy",                When::always,   [](Game& g, Session&) { niceTry(g); }},
     {"right",                 When::always,   clearAndMove<"right">},
     {"left",                  When::always,   clearAndMove<"left">},
     {"forward",               When::always,   clearAndMove<"forward">},
@@ -91,12 +116,12 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-void dispatch(Game& game, DebugMode& debug, std::string_view command) {
+void dispatch(Game& game, Session& session, std::string_view command) {
     const auto at = rowOfWord.find(command);
-    if (at && holds(commandTable[*at].when, debug))
-        commandTable[*at].run(game, debug);
+    if (at && holds(commandTable[*at].when, session.debug))
+        commandTable[*at].run(game, session);
     else
-        invalidCommand(game, debug);
+        invalidCommand(game, session);
 }
 
 }  // namespace
@@ -120,7 +145,7 @@ struct HistoryOfThisGame {
 }  // namespace
 
 void readCommands(Game& game) {
-    DebugMode debug;
+    Session session{.debug = {}, .kept = writeSave(game.state)};
     const HistoryOfThisGame scope(game.history);
     std::string command;
     for (;;) {
@@ -128,7 +153,7 @@ void readCommands(Game& game) {
         game.console.writeText("Command: ");
         game.console.readWord(command);
         try {
-            dispatch(game, debug, command);
+            dispatch(game, session, command);
         } catch (const TakeBack&) {
             // The player died and took the fatal move back: the prompt before it comes again.
             game.history.restore(game, 0);

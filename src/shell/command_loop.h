@@ -1,6 +1,8 @@
 // The command prompt and its dispatch table.
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 
 namespace vantrell {
@@ -8,6 +10,14 @@ namespace vantrell {
 // Belongs to one run of the command loop; never saved.
 struct DebugMode {
     bool on = false;
+};
+
+// What one run of the command loop keeps beside the game; never saved.
+struct Session {
+    DebugMode debug;
+    // The play fields as last saved or loaded, or as the game began: quitting with anything
+    // else asks first.
+    std::string kept;
 };
 
 // What a game shows before its first command: the end of the hallway, or the load menu.

@@ -60,22 +60,22 @@ void showCredits(Game& game) {
     console.clearScreen();
     writeHeading(console, "Credits", "=======");
     writeLines(console, people);
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     writeHeading(console, "Special Thanks", "==============");
     writeLines(console, specialThanks);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     writeHeading(console, "Inspiration", "===========");
     writeLines(console, inspiration);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     writeLines(console, titleLines);
     console.writeLine();
     writeLines(console, closingLines);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

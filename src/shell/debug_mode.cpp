@@ -81,7 +81,7 @@ void healthCheat(Game& game) {
 
 void niceTry(Game& game) {
     writeLines(game.console, niceTryLine);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     gameOver(game);
 }
 

@@ -51,7 +51,7 @@ void showHelp(Game& game) {
     writeLines(console, commandList);
     console.writeLine();
     writeLines(console, choiceNote);
-    console.pauseAndClear();
+    pauseAndClear(console);
 
     writeHeading(console, "Combat Instructions", "===================");
     writeLines(console, combatIntro);
@@ -59,7 +59,7 @@ void showHelp(Game& game) {
     writeLines(console, fightMenu);
     console.writeLine();
     writeLines(console, combatNotes);
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

@@ -1,4 +1,5 @@
-// The inventory screen: what the player carries, leaving out what they don't.
+// The inventory screen: health and armor, then what the player carries, leaving out what they
+// don't.
 #include "shell/inventory.h"
 
 #include <string>
@@ -22,6 +23,16 @@ void writeWeapon(Console& console, const std::string& key, const std::string& na
     if (clips > 0) console.writeLine(name + " clips (" + std::to_string(clips) + ")");
 }
 
+// Health, in red when it runs low as in a fight, and the vest's armor.
+void writeCondition(Game& game) {
+    Console& console = game.console;
+    console.writeText("Health: ");
+    if (game.state.health <= 25) console.setColor(color::danger);
+    console.writeLine(std::to_string(game.state.health));
+    console.setColor(color::normal);
+    console.writeLine("Armor: " + std::to_string(game.state.armor));
+}
+
 }  // namespace
 
 void showInventory(Game& game) {
@@ -31,6 +42,12 @@ void showInventory(Game& game) {
     writeHeading(console, "Inventory", "=========");
     // Brings the names up to date, and may load a spare clip into an empty weapon.
     refreshWeaponStats(game);
+
+    writeCondition(game);
+    // A blank line sets the things carried apart, where there are any.
+    if (s.item1 != "none" || s.item2 != "none" || s.armor > 0 || s.primaryWeapon != "none" ||
+        s.secondaryWeapon != "none" || s.grenades > 0 || s.medHypos > 0)
+        console.writeLine();
 
     if (s.item1 != "none") console.writeLine(s.item1);
     if (s.item2 != "none") console.writeLine(s.item2);
@@ -46,7 +63,7 @@ void showInventory(Game& game) {
     if (s.medHypos > 0) console.writeLine("Med-Hypo (" + std::to_string(s.medHypos) + ")");
 
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

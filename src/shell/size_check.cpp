@@ -32,7 +32,7 @@ void checkScreenSize(Game& game) {
     console.writeLine();
     writeLines(console, advice);
     console.writeLine();
-    console.pauseAndClear();
+    pauseAndClear(console);
 }
 
 }  // namespace vantrell

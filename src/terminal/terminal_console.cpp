@@ -13,7 +13,6 @@
 
 #include "core/game_end.h"
 #include "core/printable.h"
-#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -31,9 +30,6 @@ constexpr int typingGapMs = 400;
 
 // A screen's text kept for drawing it again: far more than fits on any screen.
 constexpr std::size_t shownLimit = 64 * 1024;
-
-// Far longer than any word the game knows; what a word has beyond this is dropped unread.
-constexpr std::size_t maxWordLength = 64 * 1024;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -116,12 +112,6 @@ void TerminalConsole::clearScreen() {
     openLineShown_ = false;
 }
 
-void TerminalConsole::pauseAndClear() {
-    writeLine(pausePrompt);
-    readKey();
-    clearScreen();
-}
-
 // Game text is shown as it is: the game's own is checked by the compiler, and text from
 // outside is checked where it comes in.
 void TerminalConsole::writeText(std::string_view text) {
@@ -152,9 +142,11 @@ void TerminalConsole::writeLine(std::string_view text) {
 }
 
 void TerminalConsole::readWord(std::string& target) {
-    dropReadInput();
-    skipBlanks();
-    target = takeWord();
+    // A terminal hands over whole lines; a pipe may have cut a word in two.
+    auto word = typed_.nextWord([this](std::string& text) { return readMore(text); },
+                                modes_.active() ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks);
+    if (!word) endOfInput();
+    target = std::move(*word);
     // No word of the game holds a control byte, so shown as '?' it still matches none.
     makePrintable(target);
     // Nothing echoed the word as it came in, so show it as the terminal would have; the
@@ -170,41 +162,6 @@ void TerminalConsole::readWord(std::string& target) {
             shownBytes_ += target.size() + 1;
         }
         wrap_.atLineStart();
-    }
-}
-
-// Blanks and line ends are dropped as they are read, so that no number of them fills memory.
-void TerminalConsole::skipBlanks() {
-    for (;;) {
-        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
-        if (typedPos_ < typed_.size()) return;
-        typed_.clear();
-        typedPos_ = 0;
-        if (!readMore()) endOfInput();
-    }
-}
-
-// The word at typedPos_, cut at maxWordLength.
-std::string TerminalConsole::takeWord() {
-    std::size_t end = typedPos_;
-    for (;;) {
-        while (end < typed_.size() && !isSpace(typed_[end])) ++end;
-        // A terminal hands over whole lines; a pipe may have cut a word in two.
-        if (end < typed_.size() || end - typedPos_ > maxWordLength || modes_.active() || !readMore()) break;
-    }
-    const std::size_t length = end - typedPos_;
-    std::string word = typed_.substr(typedPos_, std::min(length, maxWordLength));
-    typedPos_ = end;
-    if (length > maxWordLength) dropRestOfWord();
-    return word;
-}
-
-void TerminalConsole::dropRestOfWord() {
-    while (typedPos_ == typed_.size()) {
-        typed_.clear();
-        typedPos_ = 0;
-        if (modes_.active() || !readMore()) return;
-        while (typedPos_ < typed_.size() && !isSpace(typed_[typedPos_])) ++typedPos_;
     }
 }
 
@@ -307,16 +264,9 @@ int TerminalConsole::readEditorByte() {
 
 // From a file or pipe a key is the next character of the stream that does not end a line.
 std::string TerminalConsole::readStreamKey() {
-    dropReadInput();
-    for (;;) {
-        while (typedPos_ < typed_.size()) {
-            const char c = typed_[typedPos_++];
-            if (!isLineEnd(c)) return std::string(1, c);
-        }
-        typed_.clear();
-        typedPos_ = 0;
-        if (!readMore()) endOfInput();
-    }
+    const auto key = typed_.nextCharacter([this](std::string& text) { return readMore(text); });
+    if (!key) endOfInput();
+    return std::string(1, *key);
 }
 
 // The rest of a typed line is a command, not a key press, and stays.
@@ -398,11 +348,11 @@ std::optional<ScreenSize> TerminalConsole::screenSize() const {
     return ScreenSize{size.ws_col, size.ws_row};
 }
 
-// Appends what the next read gives; false at the end of input.
-bool TerminalConsole::readMore() {
+// Appends what the next read gives to `typed`; false at the end of input.
+bool TerminalConsole::readMore(std::string& typed) {
     if (editor_) {
         dropSpilledWord();
-        return readEditedLine();
+        return readEditedLine(typed);
     }
     flush();
     // Waiting in a poll, which a stop and resume or a new size interrupts, to draw the screen
@@ -419,7 +369,7 @@ bool TerminalConsole::readMore() {
     for (;;) {
         const ssize_t n = ::read(input_, chunk, sizeof chunk);
         if (n > 0) {
-            typed_.append(chunk, static_cast<std::size_t>(n));
+            typed.append(chunk, static_cast<std::size_t>(n));
             // The terminal echoed the line end that came with the line.
             if (modes_.active()) {
                 openLine_.clear();
@@ -436,7 +386,7 @@ bool TerminalConsole::readMore() {
 
 // The editor shows the open line as its prompt, so it is held back here; had it been written
 // already, the editor writes it over itself.
-bool TerminalConsole::readEditedLine() {
+bool TerminalConsole::readEditedLine(std::string& typed) {
     const std::string prompt = editorPrompt();
     pending_.truncate(openLineAt_);
     if (openLineShown_) put("\r");
@@ -450,8 +400,8 @@ bool TerminalConsole::readEditedLine() {
     openLine_.clear();
     openLineShown_ = false;
     noteOutputAtExit();
-    typed_ += *line;
-    typed_ += '\n';
+    typed += *line;
+    typed += '\n';
     return true;
 }
 
@@ -465,13 +415,6 @@ std::string TerminalConsole::editorPrompt() const {
     if (colorShown_ && (openLine_.empty() || openLine_.back().color != color_))
         prompt += hiddenInPrompt(sgrFor(color_));
     return prompt;
-}
-
-// Only once the read part is long, so that a long script is not moved down at every word.
-void TerminalConsole::dropReadInput() {
-    if (typedPos_ < typed_.size() && typedPos_ < 4096) return;
-    typed_.erase(0, typedPos_);
-    typedPos_ = 0;
 }
 
 // One byte of a key press: waits at most `timeoutMs` (forever if negative).

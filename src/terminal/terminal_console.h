@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/typed_words.h"
 #include "core/word_wrap.h"
 #include "terminal/line_editor.h"
 #include "terminal/modes.h"
@@ -41,8 +42,6 @@ public:
     void setColor(Attribute attribute) override;
     void restoreColors() override;
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -71,15 +70,11 @@ private:
     void dropSpilledWord();
     void flush();
     void noteOutputAtExit();
-    void skipBlanks();
-    std::string takeWord();
-    void dropRestOfWord();
     void record(std::string_view plain);
     void flushTranscript(bool all = false);
-    bool readMore();
-    bool readEditedLine();
+    bool readMore(std::string& typed);
+    bool readEditedLine(std::string& typed);
     std::string editorPrompt() const;
-    void dropReadInput();
     int readByte(int timeoutMs);
     std::string readTerminalKey();
     std::string readStreamKey();
@@ -116,8 +111,7 @@ private:
     bool openLineShown_ = false;
 
     // Typed lines for words; from a file or pipe, the whole stream, keys included.
-    std::string typed_;
-    std::size_t typedPos_ = 0;
+    TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
     std::unique_ptr<LineEditor> editor_;

@@ -7,6 +7,11 @@ std::optional<std::string> FlushedSlotStore::read(const std::string& fileName) {
     return files_.read(fileName);
 }
 
+std::optional<std::int64_t> FlushedSlotStore::savedAt(const std::string& fileName) {
+    storage_.load();
+    return files_.savedAt(fileName);
+}
+
 bool FlushedSlotStore::write(const std::string& fileName, std::string_view contents) {
     storage_.load();
     const std::optional<std::string> before = files_.read(fileName);

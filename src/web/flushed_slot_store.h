@@ -29,6 +29,7 @@ public:
     std::optional<std::string> read(const std::string& fileName) override;
     // On false the slot holds what it held before, in memory as in storage.
     bool write(const std::string& fileName, std::string_view contents) override;
+    std::optional<std::int64_t> savedAt(const std::string& fileName) override;
 
 private:
     SlotStore& files_;

@@ -1,7 +1,6 @@
 #include "web/web_console.h"
 
 #include "core/printable.h"
-#include "core/white_space.h"
 #include "terminal/codes.h"
 
 namespace vantrell {
@@ -33,12 +32,6 @@ void WebConsole::clearScreen() {
     column_ = 0;
 }
 
-void WebConsole::pauseAndClear() {
-    writeLine(pausePrompt);
-    readKey();
-    clearScreen();
-}
-
 void WebConsole::writeText(std::string_view text) {
     if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
@@ -52,20 +45,14 @@ void WebConsole::writeLine(std::string_view text) {
     column_ = 0;
 }
 
+// The page never ends its input: a word always comes.
 void WebConsole::readWord(std::string& target) {
-    typed_.erase(0, typedPos_);
-    typedPos_ = 0;
-    while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
-    while (typedPos_ == typed_.size()) {
-        typed_.clear();
-        typedPos_ = 0;
-        readEditedLine();
-        while (typedPos_ < typed_.size() && isSpace(typed_[typedPos_])) ++typedPos_;
-    }
-    std::size_t end = typedPos_;
-    while (end < typed_.size() && !isSpace(typed_[end])) ++end;
-    target = typed_.substr(typedPos_, end - typedPos_);
-    typedPos_ = end;
+    target = *typed_.nextWord(
+        [this](std::string& typed) {
+            readEditedLine(typed);
+            return true;
+        },
+        TypedWords::Pieces::wholeLines);
 }
 
 std::string WebConsole::readKey(KeyOffer offer) {
@@ -96,8 +83,8 @@ WebConsole::Press WebConsole::nextPress(Page::Wait wait, KeyOffer offer) {
     return press;
 }
 
-// The line is echoed and redrawn here, after the prompt the game wrote; its words go to typed_.
-void WebConsole::readEditedLine() {
+// The line is echoed and redrawn here, after the prompt the game wrote; it goes on `typed`.
+void WebConsole::readEditedLine(std::string& typed) {
     const std::size_t start = column_;
     editor_.begin(start < columns - 1 ? columns - 1 - start : 0);
     for (;;) {
@@ -108,8 +95,8 @@ void WebConsole::readEditedLine() {
         put(eraseToLineEnd);
         put(columnSequence(start + editor_.cursor()));
     }
-    typed_ += editor_.finish();
-    typed_ += '\n';
+    typed += editor_.finish();
+    typed += '\n';
     put("\n");
     column_ = 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/console.h"
+#include "core/typed_words.h"
 #include "web/page_line_editor.h"
 
 namespace vantrell {
@@ -41,8 +42,6 @@ public:
     void setColor(Attribute attribute) override;
     void restoreColors() override;
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -62,7 +61,7 @@ private:
 
     void put(std::string_view bytes);
     Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
-    void readEditedLine();
+    void readEditedLine(std::string& typed);
 
     Page& page_;
     std::string pending_;
@@ -73,8 +72,7 @@ private:
     // What is left of the last key press or paste, for the next read.
     std::string keys_;
     // Typed lines, whose words wait for the next word prompts.
-    std::string typed_;
-    std::size_t typedPos_ = 0;
+    TypedWords typed_;
     PageLineEditor editor_;
 };
 

@@ -16,13 +16,13 @@ void fightRat(Game& game) { fight(game, "mutant rat"); }
 
 void ratEncounter(Game& game) {
     writeLines(game.console, ratRunsOut);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     fightRat(game);
 }
 
 // The screech under the dead end's description is the only warning.
 void ratAmbush(Game& game) {
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
 }
 

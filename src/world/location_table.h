@@ -2,6 +2,7 @@
 // the story flags, the part that finishes it.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -10,8 +11,13 @@
 
 namespace vantrell {
 
+// The longest place name the save and load menus make room for.
+inline constexpr std::size_t placeWidth = 24;
+
 struct LocationRow {
     std::string_view key;
+    // A few words that name the place in the save and load menus.
+    std::string_view place;
     // Every line ends with a line end, except the last one when an ending follows: the
     // ending goes on from that line and finishes the description.
     Lines text{};

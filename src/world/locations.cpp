@@ -15,6 +15,13 @@ constexpr Passage unknownKey({"Invalid Location/Save game, quit to menu."}, Layo
 
 bool isLocationKey(std::string_view key) { return findLocation(key) != nullptr; }
 
+std::optional<std::string_view> placeName(std::string_view key) {
+    if (key == "intro") return "Lab, end of the hallway";
+    const LocationRow* row = findLocation(key);
+    if (row == nullptr) return std::nullopt;
+    return row->place;
+}
+
 void describeLocation(Game& game) {
     Console& console = game.console;
     console.clearScreen();

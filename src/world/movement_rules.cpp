@@ -65,21 +65,21 @@ Destination lockedBehind(Game& game) {
 
 Destination hallWalk(Game& game) {
     writeLines(game.console, uninterruptedWalk);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return "elevator";
 }
 
 // The player stays, but the hall is shown again after the pause.
 Destination hallDoor(Game& game) {
     writeLines(game.console, doorWontOpen);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return "hall";
 }
 
 // The elevator is left through its controls; walking off only brings him back.
 Destination elevatorReturn(Game& game) {
     writeLines(game.console, elevatorWalk);
-    game.console.pauseAndClear();
+    pauseAndClear(game.console);
     return "elevator";
 }
 

@@ -27,8 +27,6 @@ public:
     void setColor(Attribute attribute) override { screen_.setColor(attribute); }
     void restoreColors() override { screen_.restoreColors(); }
     void clearScreen() override { screen_.clearScreen(); }
-    void pauseAndClear() override { screen_.pauseAndClear(); }
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override {
         if (text == "Command: ") {
             ++promptCount;

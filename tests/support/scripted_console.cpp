@@ -1,7 +1,6 @@
 #include "scripted_console.h"
 
 #include "core/game_end.h"
-#include "core/white_space.h"
 
 namespace vantrell {
 
@@ -29,12 +28,12 @@ void ScriptedConsole::pressSpecialKey() { keys_.emplace_back(); }
 void ScriptedConsole::pipe(std::string stream) {
     piped_ = true;
     stream_ = std::move(stream);
-    streamPos_ = 0;
+    typed_ = TypedWords();
 }
 
 bool ScriptedConsole::inputLeft() const {
-    if (piped_) return stream_.find_first_not_of("\r\n", streamPos_) != std::string::npos;
-    return !lines_.empty() || !keys_.empty() || !buffer_.empty();
+    if (piped_) return !stream_.empty() || typed_.holdsWord();
+    return !lines_.empty() || !keys_.empty() || typed_.holdsWord();
 }
 
 std::string ScriptedConsole::transcript() const {
@@ -52,13 +51,6 @@ std::string ScriptedConsole::transcript() const {
 void ScriptedConsole::forget() { screens_.assign(1, Screen{}); }
 
 void ScriptedConsole::clearScreen() { screens_.emplace_back(); }
-
-void ScriptedConsole::pauseAndClear() {
-    writeLine(pausePrompt);
-    screens_.back().pausedAtEnd = true;
-    readKey();
-    clearScreen();
-}
 
 ScriptedConsole::Line& ScriptedConsole::openLine() {
     auto& lines = screens_.back().lines;
@@ -80,42 +72,45 @@ void ScriptedConsole::writeLine(std::string_view text) {
     openLine().ended = true;
 }
 
+// The whole stream comes in one read, as a pipe's first read may bring it.
+bool ScriptedConsole::readStream(std::string& typed) {
+    if (stream_.empty()) return false;
+    typed += stream_;
+    stream_.clear();
+    return true;
+}
+
 void ScriptedConsole::readWord(std::string& target) {
     if (piped_) {
-        while (streamPos_ < stream_.size() && isSpace(stream_[streamPos_])) ++streamPos_;
-        if (streamPos_ == stream_.size()) exitProgram(0);
-        std::size_t end = streamPos_;
-        while (end < stream_.size() && !isSpace(stream_[end])) ++end;
-        target = stream_.substr(streamPos_, end - streamPos_);
-        streamPos_ = end;
+        auto word = typed_.nextWord([this](std::string& typed) { return readStream(typed); },
+                                    TypedWords::Pieces::chunks);
+        if (!word) exitProgram(0);
+        target = std::move(*word);
         writeLine(target);  // the echo of a word read from a pipe
         return;
     }
-    for (;;) {
-        std::size_t start = 0;
-        while (start < buffer_.size() && isSpace(buffer_[start])) ++start;
-        if (start < buffer_.size()) {
-            std::size_t end = start;
-            while (end < buffer_.size() && !isSpace(buffer_[end])) ++end;
-            target = buffer_.substr(start, end - start);
-            buffer_.erase(0, end);
-            return;
-        }
-        buffer_.clear();
-        if (lines_.empty()) exitProgram(0);
-        buffer_ = std::move(lines_.front());
-        lines_.pop_front();
-        writeLine(buffer_);  // the terminal's echo of the typed line
-    }
+    auto word = typed_.nextWord(
+        [this](std::string& typed) {
+            if (lines_.empty()) return false;
+            writeLine(lines_.front());  // the terminal's echo of the typed line
+            typed += lines_.front();
+            typed += '\n';
+            lines_.pop_front();
+            return true;
+        },
+        TypedWords::Pieces::wholeLines);
+    if (!word) exitProgram(0);
+    target = std::move(*word);
 }
 
 std::string ScriptedConsole::readKey(KeyOffer offer) {
     offers_.emplace_back(offer.begin(), offer.end());
+    const auto& lines = screens_.back().lines;
+    if (!lines.empty() && lines.back().ended && lines.back().text() == pausePrompt) screens_.back().pausedAtEnd = true;
     if (piped_) {
-        while (streamPos_ < stream_.size() && (stream_[streamPos_] == '\n' || stream_[streamPos_] == '\r'))
-            ++streamPos_;
-        if (streamPos_ == stream_.size()) exitProgram(0);
-        return std::string(1, stream_[streamPos_++]);
+        const auto key = typed_.nextCharacter([this](std::string& typed) { return readStream(typed); });
+        if (!key) exitProgram(0);
+        return std::string(1, *key);
     }
     if (keys_.empty()) exitProgram(0);
     std::string key = std::move(keys_.front());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/typed_words.h"
 
 namespace vantrell {
 
@@ -65,8 +66,6 @@ public:
         color_ = terminalColors;
     }
     void clearScreen() override;
-    void pauseAndClear() override;
-    void switchToFullScreen() override {}
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
@@ -77,13 +76,13 @@ public:
 
 private:
     Line& openLine();
+    bool readStream(std::string& typed);
 
     std::deque<std::string> lines_;
     std::deque<std::string> keys_;
-    std::string buffer_;  // the rest of the typed line being read
+    TypedWords typed_;  // typed lines, or the stream, being read
     bool piped_ = false;
-    std::string stream_;
-    std::size_t streamPos_ = 0;
+    std::string stream_;  // the stream not yet read
     std::vector<Screen> screens_{Screen{}};
     Attribute color_ = terminalColors;
     std::optional<ScreenSize> size_;

@@ -68,8 +68,6 @@ public:
         last_.clear();
         current_.clear();
     }
-    void pauseAndClear() override { clearScreen(); }
-    void switchToFullScreen() override {}
     void dropTypeAhead() override {}
     void writeText(std::string_view text) override {
         if (text == "Command: " && ++prompts_ > promptsToRun_) throw AtPrompt{};
@@ -202,13 +200,14 @@ public:
     void setColor(Attribute) override {}
     void restoreColors() override {}
     void clearScreen() override {}
-    void pauseAndClear() override {}
-    void switchToFullScreen() override {}
     void dropTypeAhead() override {}
     void writeText(std::string_view written) override { text += written; }
     void writeLine(std::string_view written) override { (text += written) += '\n'; }
     void readWord(std::string&) override { throw Stuck{"an examine reply asks for a word"}; }
-    std::string readKey(KeyOffer = anyKey) override { throw Stuck{"an examine reply asks for a key"}; }
+    std::string readKey(KeyOffer = anyKey) override {
+        if (text.ends_with(std::string(pausePrompt) + '\n')) return " ";
+        throw Stuck{"an examine reply asks for a key"};
+    }
 };
 
 std::span<const RuleRow> rulesOf(std::string_view verb) {

@@ -200,6 +200,9 @@ test('where the browser\'s storage is full, a save says so and the slot keeps th
   await player.typeLine('save');
   await player.waiting();
   await player.typeChar('2');
+  await player.waitForText('Save over it? (y/n)');
+  await player.waiting();
+  await player.typeChar('y');
   await player.waiting();
   assert.ok((await player.screen()).includes('The game could not be saved. Slot 2 is unchanged.'));
 
@@ -207,7 +210,10 @@ test('where the browser\'s storage is full, a save says so and the slot keeps th
   for (const reload of [false, true]) {
     if (reload) await full.reload();
     else {
+      // The failed save kept nothing: quitting asks before the play since the last is lost.
       await player.typeLine('quit');
+      assert.equal(await player.waiting(), 'key');
+      await player.typeChar('y');
       await player.waitForText('5. Quit');
     }
     await player.waiting();

@@ -15,6 +15,8 @@ export const walkthroughFile = join(root, 'bench', 'walkthrough.txt');
 // puppeteer-core sits with the page's other npm packages.
 const require = createRequire(join(root, 'web', 'package.json'));
 
+export const puppeteer = async () => require('puppeteer-core');
+
 // Chromium as VANTRELL_CHROMIUM names it, or the first on PATH; null when there is none.
 export function findChromium() {
   if (process.env.VANTRELL_CHROMIUM) return process.env.VANTRELL_CHROMIUM;

@@ -1,0 +1,79 @@
+// The story as reflowed text, for screens too narrow for 80 columns: each screen of the
+// session as paragraphs and kept lines in the game's colours, the newest at the bottom and the
+// earlier ones above, to scroll back to.
+import { blocksOf } from './story.mjs';
+
+// Screens kept above the one on show.
+const keptScreens = 150;
+
+export class ReadingView {
+  constructor(story, element) {
+    this.story = story;
+    this.element = element;
+    this.next = 0;        // the first story line not yet given to a screen
+    this.current = null;  // { screen, lines, element }
+  }
+
+  // Draws what is new; the screens before the last clear do not change any more.
+  render() {
+    const { lines } = this.story;
+    while (this.next < lines.length) {
+      const line = lines[this.next++];
+      if (line.screen !== this.current?.screen) this.start(line.screen);
+      this.current.lines.push(line);
+    }
+    if (this.story.screen !== this.current?.screen) this.start(this.story.screen);
+    this.draw(this.current, this.story.openLine());
+    const scroller = this.element;
+    scroller.scrollTop = scroller.scrollHeight;
+  }
+
+  start(screen) {
+    if (this.current) {
+      this.draw(this.current, null);
+      if (this.current.lines.length === 0) this.current.element.remove();
+    }
+    const element = document.createElement('section');
+    this.element.append(element);
+    this.current = { screen, lines: [], element };
+    while (this.element.childElementCount > keptScreens) this.element.firstElementChild.remove();
+  }
+
+  draw({ lines, element }, open) {
+    const shown = open && open.cells.length ? [...lines, open] : lines;
+    element.replaceChildren(...blocksOf(shown).map(blockElement));
+  }
+}
+
+function blockElement(block) {
+  if (block.kind === 'title') {
+    const title = document.createElement('p');
+    title.className = 'title';
+    title.textContent = 'VANTRELL';
+    return title;
+  }
+  const element = document.createElement(block.kind === 'line' ? 'div' : 'p');
+  element.className = block.kind;
+  const typedFrom = block.prompt >= 0 ? block.prompt : block.cells.length;
+  appendSpans(element, block.cells.slice(0, typedFrom));
+  if (typedFrom < block.cells.length) {
+    const typed = document.createElement('span');
+    typed.className = 'typed';
+    appendSpans(typed, block.cells.slice(typedFrom));
+    element.append(typed);
+  }
+  return element;
+}
+
+function appendSpans(element, cells) {
+  let span = null, key = '';
+  for (const { char, fg, bg } of cells) {
+    if (!span || key !== `${fg}/${bg}`) {
+      key = `${fg}/${bg}`;
+      span = document.createElement('span');
+      span.className = `fg${fg} bg${bg}`;
+      element.append(span);
+    }
+    span.textContent += char;
+  }
+}
