@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/key_index.h"
+
 namespace vantrell {
 
 namespace {
@@ -19,7 +21,7 @@ using enum Drop;
 // Examine reads "uninjured." only at the health in the row; below it, "lightly injured."
 // down to the first mark, "injured." down to the second, then "nearly dead.".
 // clang-format off
-constexpr std::array<EnemyRow, 4> enemyTable{{
+constexpr auto enemyTable = std::to_array<EnemyRow>({
     {.name = "guard", .stats = {
         .health = 80, .lightlyInjuredAbove = 40, .injuredAbove = 20, .armor = 0,
         .damageMin = 5, .damageMax = 25, .ammo = 15, .clipSize = 15, .damageType = physical,
@@ -40,23 +42,17 @@ constexpr std::array<EnemyRow, 4> enemyTable{{
         .damageMin = 5, .damageMax = 20, .ammo = -1, .clipSize = -1, .damageType = physical,
         .dropsGrenade = never, .dropsMedHypo = never, .dropsSecondaryClips = never, .dropsPrimaryClips = never,
         .weapon = "none", .weaponSlot = WeaponSlot::none}},
-}};
+});
 // clang-format on
 
-constexpr bool namesUnique() {
-    for (std::size_t i = 0; i < enemyTable.size(); ++i)
-        for (std::size_t j = i + 1; j < enemyTable.size(); ++j)
-            if (enemyTable[i].name == enemyTable[j].name) return false;
-    return true;
-}
-static_assert(namesUnique());
+// Building the index checks that no name is listed twice.
+constexpr KeyIndex<enemyTable.size()> enemyOfName([](std::size_t i) { return enemyTable[i].name; });
 
 }  // namespace
 
 // A name that matches no row writes nothing: the record keeps what the last fight left.
 void loadEnemy(Game& game, std::string name) {
-    for (const EnemyRow& row : enemyTable)
-        if (row.name == name) game.enemy = row.stats;
+    if (const auto at = enemyOfName.find(name)) game.enemy = enemyTable[*at].stats;
 }
 
 }  // namespace vantrell

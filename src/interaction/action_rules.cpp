@@ -54,7 +54,7 @@ void useKey(Game& game) {
     console.clearScreen();
     if (with != "door" && with != "padlock") {
         writeLines(console, text::keyFitsNothing);
-    } else if (state.location == "endofroad") {
+    } else if (standsAt(state, "endofroad")) {
         sageScene(game);
         dreamScene(game);
         wakeScene(game);
@@ -68,7 +68,7 @@ void useKey(Game& game) {
         state.item1 = "none";
         state.item2 = "none";
         moveTo(game, "wasteintroa");
-    } else if (state.location == "RACa" || state.location == "RACb") {
+    } else if (standsAt(state, "RACa") || standsAt(state, "RACb")) {
         writeLines(console, text::keyDoesNotFit);
     } else {
         writeLines(console, text::noDoor);
@@ -186,7 +186,7 @@ void joinQueue(Game& game) {
     writeLines(console, text::aimAtQueueGuard);
     pauseAndClear(console);
     fight(game, "PSC Officer");
-    writeLines(console, game.state.location == "RACb" ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
+    writeLines(console, standsAt(game.state, "RACb") ? text::anotherGuardAhead : text::anotherGuardOnTheLeft);
     pauseAndClear(console);
     fight(game, "PSC Officer");
     writeLines(console, text::clerkHandsOverPass);
@@ -268,7 +268,7 @@ void throwSwitch(Game& game) {
     writeLines(game.console, text::throughTheGrate);
     pauseAndClear(game.console);
     writeLines(game.console, text::backAtTheMarkings);
-    game.state.location = "deadend1";
+    game.state.location = Place("deadend1").key();
 }
 
 // clang-format off

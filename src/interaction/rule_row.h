@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/passage.h"
+#include "world/places.h"
 
 namespace vantrell {
 
@@ -22,7 +23,9 @@ inline constexpr Names everyWord{};
 template <LineLiteral... names>
 inline constexpr std::array<std::string_view, sizeof...(names)> nameList{names.view()...};
 // Written in a row as places<"shalla", "shallb"> and words<"ladder">.
+// A key that names no place stops the build.
 template <LineLiteral... keys>
+    requires(isPlaceKey(keys.view()) && ...)
 inline constexpr Names places = nameList<keys...>;
 template <LineLiteral... typed>
 inline constexpr Names words = nameList<typed...>;

@@ -22,7 +22,7 @@ constexpr Passage name({"                                      Edward....."}, La
 constexpr Passage question({"Edward? Can you hear me...."}, Layout::asWritten);
 
 // clang-format off
-constexpr std::array<DreamLine, 7> theFace{{
+constexpr auto theFace = std::to_array<DreamLine>({
     {color::vision, "The vague face of a woman appears."},
     {color::vision, ""},
     {color::voice,  "Edward! Answer me, please....."},
@@ -30,7 +30,7 @@ constexpr std::array<DreamLine, 7> theFace{{
     {color::vision, "Only to disappear again."},
     {color::vision, ""},
     {color::vision, ""},
-}};
+});
 // clang-format on
 
 // Each line of the face is a passage line of its own colour.

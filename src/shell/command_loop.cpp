@@ -79,7 +79,7 @@ void quit(Game& game, Session& session) {
 
 // Each word has one row, which runs where its mode holds.
 // clang-format off
-constexpr std::array<CommandRow, 22> commandTable{{
+constexpr auto commandTable = std::to_array<CommandRow>({
     {"help",                  When::always,   thenDescribe<showHelp>},
     {"save",                  When::always,   save},
     {"credits",               When::always,   thenDescribe<showCredits>},
@@ -102,7 +102,7 @@ constexpr std::array<CommandRow, 22> commandTable{{
     {"left",                  When::always,   clearAndMove<"left">},
     {"forward",               When::always,   clearAndMove<"forward">},
     {"back",                  When::always,   clearAndMove<"back">},
-}};
+});
 // clang-format on
 
 constexpr KeyIndex<commandTable.size()> rowOfWord([](std::size_t i) { return commandTable[i].word; });

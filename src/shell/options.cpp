@@ -16,13 +16,13 @@ struct OptionRow {
 };
 
 // clang-format off
-constexpr std::array<OptionRow, 5> optionTable{{
+constexpr auto optionTable = std::to_array<OptionRow>({
     {.name = Name::help,       .longName = "help",       .shortName = 'h', .takesValue = false},
     {.name = Name::version,    .longName = "version",    .shortName = 'V', .takesValue = false},
     {.name = Name::color,      .longName = "color",      .shortName = 0,   .takesValue = true},
     {.name = Name::transcript, .longName = "transcript", .shortName = 't', .takesValue = true},
     {.name = Name::load,       .longName = "load",       .shortName = 'l', .takesValue = true},
-}};
+});
 // clang-format on
 
 std::string quoted(std::string_view text) {

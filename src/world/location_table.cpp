@@ -9,6 +9,7 @@
 #include "core/key_index.h"
 #include "core/passage.h"
 #include "core/story.h"
+#include "world/places.h"
 
 namespace vantrell {
 
@@ -681,13 +682,6 @@ constexpr auto rows = std::to_array<LocationRow>({
 });
 // clang-format on
 
-constexpr bool keysAreUnique() {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[i].key == rows[j].key) return false;
-    return true;
-}
-static_assert(keysAreUnique(), "a location key appears twice");
 // A line that an ending goes on from leaves room for the longest text the ending adds.
 constexpr bool fitsBefore(Lines text, Lines ending) {
     return text.back().size() + ending.front().size() <= consoleWidth;
@@ -698,7 +692,6 @@ static_assert(fitsBefore(centerHallFromStreet, centerVisitorPasses) &&
               fitsBefore(centerHallFromRestroom, centerVisitorPasses));
 static_assert(fitsBefore(restroom, sickPersonVomits));
 static_assert(fitsBefore(recroomGuarded, recroomShot) && fitsBefore(recroomGuarded, recroomUnnoticed));
-static_assert(rows.size() == 102, "the world has 102 described keys beside \"intro\"");
 static_assert(std::ranges::all_of(rows,
                                   [](const LocationRow& row) { return !row.text.empty() || row.ending; }),
               "a location without words");
@@ -708,7 +701,13 @@ static_assert(std::ranges::all_of(rows,
                                   }),
               "a location without a short name, or with a long one");
 
+// Building the index checks that no key has two rows.
 constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
+static_assert(std::ranges::all_of(rows, [](const LocationRow& row) { return isPlaceKey(row.key); }),
+              "a row for a key that is no place");
+static_assert(std::ranges::all_of(placeKeys,
+                                  [](std::string_view key) { return key == "intro" || rowOfKey.find(key); }),
+              "a place without a row");
 
 }  // namespace
 

@@ -44,8 +44,8 @@ void describeLocation(Game& game) {
     row->ending(game);
 }
 
-void moveTo(Game& game, std::string_view key) {
-    game.state.location = key;
+void moveTo(Game& game, Place place) {
+    game.state.location = place.key();
     describeLocation(game);
 }
 

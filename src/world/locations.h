@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "world/places.h"
 
 namespace vantrell {
 
@@ -15,6 +16,8 @@ std::optional<std::string_view> placeName(std::string_view key);
 // Clears the screen and describes state.location; the fatal recreation room ends the game.
 void describeLocation(Game& game);
 // Puts the player at a key and describes it: every way of going somewhere ends here.
-void moveTo(Game& game, std::string_view key);
+void moveTo(Game& game, Place place);
+// Whether the player stands at a place the code names.
+inline bool standsAt(const GameState& state, Place place) { return state.location == place.key(); }
 
 }  // namespace vantrell

@@ -10,9 +10,10 @@ namespace vantrell {
 
 namespace {
 
-// The encounter comes after the description, so the player sees where he is first.
-void enter(Game& game, std::string_view key, Event event) {
-    moveTo(game, key);
+// The encounter comes after the description, so the player sees where he is first. The
+// table's keys are checked as it compiles: each names a place.
+void enter(Game& game, std::string_view key, Event event = Event::none) {
+    moveTo(game, *Place::find(key));
     switch (event) {
         case Event::none:
             break;
@@ -43,7 +44,7 @@ void move(Game& game, std::string_view direction) {
             enter(game, cell->to, cell->event);
             break;
         case Cell::Kind::rule:
-            if (auto to = cell->rule(game)) moveTo(game, *to);
+            if (const Destination to = cell->rule(game)) enter(game, *to);
             break;
     }
 }

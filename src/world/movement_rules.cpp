@@ -11,7 +11,7 @@ namespace vantrell {
 
 namespace {
 
-constexpr Destination stay = std::nullopt;
+constexpr Destination stay{};
 
 // clang-format off
 constexpr Passage recRoomShooting({

@@ -1,10 +1,12 @@
 // Every exit of the game, one row per location key: forward, back, left, right.
 #include "world/movement_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/key_index.h"
 #include "world/movement_rules.h"
+#include "world/places.h"
 
 namespace vantrell {
 
@@ -224,18 +226,13 @@ constexpr auto rows = std::to_array<MoveRow>({
 });
 // clang-format on
 
-constexpr bool hasRow(std::string_view key) {
-    for (const MoveRow& row : rows)
-        if (row.key == key) return true;
-    return false;
-}
+// Building the index checks that no key has two rows.
+constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
 
-constexpr bool noKeyTwice() {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[i].key == rows[j].key) return false;
-    return true;
-}
+// The offices are the only places without a row: nothing leads there.
+constexpr std::array<Place, 2> withoutExits{"neogenea", "neogeneb"};
+
+constexpr bool hasRow(std::string_view key) { return rowOfKey.find(key).has_value(); }
 
 constexpr bool everyDestinationHasRow() {
     for (const MoveRow& row : rows)
@@ -251,13 +248,18 @@ constexpr bool encountersOnlyOnMoves() {
     return true;
 }
 
-// The office keys are the only places without a row: nothing leads there.
-static_assert(rows.size() == 101);
-static_assert(noKeyTwice(), "a location key has two rows");
+static_assert(std::ranges::all_of(rows, [](const MoveRow& row) { return isPlaceKey(row.key); }),
+              "a row for a key that is no place");
+static_assert(std::ranges::all_of(placeKeys,
+                                  [](std::string_view key) {
+                                      return hasRow(key) || std::ranges::find(withoutExits, key, &Place::key) !=
+                                                                withoutExits.end();
+                                  }),
+              "a place without a row");
+static_assert(std::ranges::none_of(withoutExits, [](Place place) { return hasRow(place.key()); }),
+              "an office with a row");
 static_assert(everyDestinationHasRow(), "a move leads to a key without a row");
 static_assert(encountersOnlyOnMoves());
-
-constexpr KeyIndex<rows.size()> rowOfKey([](std::size_t i) { return rows[i].key; });
 
 }  // namespace
 

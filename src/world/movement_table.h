@@ -6,15 +6,28 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "world/places.h"
 
 namespace vantrell {
 
 // What a move sets off after the new place has been described.
 enum class Event { none, ratEncounter, ratAmbush };
 
-// A rule carries out a guarded, locked or deadly cell: it returns the key the player goes
-// to (and is shown), or nothing when he stays. Some rules end the game instead.
-using Destination = std::optional<std::string_view>;
+// Where a rule sends the player (and shows him): a place, written "hall" and checked as it
+// compiles, or nowhere, when he stays.
+class Destination {
+public:
+    constexpr Destination() = default;
+    consteval Destination(const char* key) : key_(Place(key).key()) {}
+
+    explicit constexpr operator bool() const { return !key_.empty(); }
+    constexpr std::string_view operator*() const { return key_; }
+
+private:
+    std::string_view key_;
+};
+
+// A rule carries out a guarded, locked or deadly cell. Some rules end the game instead.
 using MoveRule = Destination (*)(Game&);
 
 struct Cell {
@@ -31,8 +44,8 @@ struct Cell {
 
 constexpr Cell refuse() { return Cell{}; }
 constexpr Cell open() { return Cell{.kind = Cell::Kind::open}; }
-constexpr Cell go(std::string_view to, Event event = Event::none) {
-    return Cell{.kind = Cell::Kind::go, .to = to, .event = event};
+constexpr Cell go(Place to, Event event = Event::none) {
+    return Cell{.kind = Cell::Kind::go, .to = to.key(), .event = event};
 }
 constexpr Cell rule(MoveRule rule) { return Cell{.kind = Cell::Kind::rule, .rule = rule}; }
 

@@ -193,6 +193,19 @@ test('on a phone, every letter a soft keyboard sends as key code 229 plays as on
   await page.tap('#key-buttons button[data-key="3"]');
   await player.waitForText('Command List');
   await shoot(page, 'phone');
+  // Held sideways, the phone shows the whole screen, its keys beside it.
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true });
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await shoot(page, 'phone-sideways');
+  const sideways = await page.evaluate(() => ({
+    rows: [...document.querySelectorAll('.xterm-rows > div')].map(row => row.getBoundingClientRect().toJSON()),
+    keys: document.querySelector('#key-buttons button').getBoundingClientRect().toJSON(),
+    scrollWidth: document.documentElement.scrollWidth,
+  }));
+  assert.equal(sideways.rows.length, 25);
+  for (const box of [...sideways.rows, sideways.keys])
+    assert.ok(box.top >= 0 && box.bottom <= 390 && box.left >= 0 && box.right <= 844, JSON.stringify(box));
+  assert.ok(sideways.scrollWidth <= 844);
   await page.close();
 });
 

@@ -29,23 +29,47 @@ export function fitToWindow({ terminal, layout, screen, keys, onReading }) {
     return size;
   }
 
+  // The room the screen has with the notes and the keys where `placed` puts them.
+  function room(placed, width, height, margin) {
+    layout.classList.toggle('beside', placed.notesBeside);
+    layout.classList.toggle('keys-beside', placed.keysBeside);
+    const keysShown = !keys.hidden;
+    return {
+      width: width - 2 * margin - (placed.notesBeside ? gap + notesWidth : 0) -
+        (keysShown && placed.keysBeside ? keys.offsetWidth : 0),
+      height: height - 2 * margin - (keysShown && !placed.keysBeside ? keys.offsetHeight : 0),
+    };
+  }
+
+  // The font for the screen with the notes and keys placed so, applied.
+  function sizeFor(placed, width, height, margin) {
+    const { width: w, height: h } = room(placed, width, height, margin);
+    return largest(w, h);
+  }
+
   function fit() {
     const width = document.documentElement.clientWidth, height = window.innerHeight;
     // Small windows spare their margins for the screen.
     const margin = Math.min(width, height) < 500 ? 4 : 12;
     layout.style.setProperty('--margin', `${margin}px`);
     layout.style.setProperty('--notes-width', `${notesWidth}px`);
-    const tall = height - 2 * margin - keys.offsetHeight;
-    layout.classList.remove('reading', 'beside');
-    const below = largest(width - 2 * margin, tall);
+    layout.classList.remove('reading');
+    // The keys below the screen, or beside it where that leaves it larger (a phone on its side).
+    let placed = { notesBeside: false, keysBeside: false };
+    let best = sizeFor(placed, width, height, margin);
+    if (!keys.hidden) {
+      const keysBeside = { notesBeside: false, keysBeside: true };
+      const size = sizeFor(keysBeside, width, height, margin);
+      if (size > best) [placed, best] = [keysBeside, size];
+    }
+    sizeFor(placed, width, height, margin);
     const nowReading = letterWidth() < narrowestLetter;
     if (!nowReading) {
-      layout.classList.add('beside');
-      const beside = largest(width - 2 * margin - gap - notesWidth, tall);
-      if (beside < below * besideCost || beside < besideFont) {
-        layout.classList.remove('beside');
-        terminal.options.fontSize = below;
-      }
+      const notesBeside = { ...placed, notesBeside: true };
+      const size = sizeFor(notesBeside, width, height, margin);
+      if (size < best * besideCost || size < besideFont) sizeFor(placed, width, height, margin);
+    } else {
+      room({ notesBeside: false, keysBeside: false }, width, height, margin);
     }
     layout.classList.toggle('reading', nowReading);
     if (nowReading !== reading) {

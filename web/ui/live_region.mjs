@@ -29,7 +29,9 @@ export class LiveRegion {
     const sayable = open.prompt >= 0 ? open.prompt : open.cells.length;
     const sameOpen = fresh.length === 0 && this.saidOpen?.screen === open.screen;
     const openFrom = sameOpen ? this.saidOpen.length : 0;
-    if (sayable > openFrom) fresh.push({ ...open, cells: open.cells.slice(openFrom, sayable), prompt: -1 });
+    // A prompt is a line of its own, never the end of the paragraph above it.
+    const cells = open.cells.slice(openFrom, sayable);
+    if (cells.length) fresh.push({ ...open, cells, prompt: open.prompt >= 0 ? cells.length : -1 });
     this.saidOpen = { screen: open.screen, length: Math.max(openFrom, sayable) };
 
     const words = blocksOf(fresh).map(wordsOf).filter(text => text !== '');

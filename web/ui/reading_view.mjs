@@ -54,6 +54,19 @@ function blockElement(block) {
   }
   const element = document.createElement(block.kind === 'line' ? 'div' : 'p');
   element.className = block.kind;
+  if (block.kind === 'line' && block.prompt < 0) {
+    // A line of columns (the fight's menu and status) wraps a column at a time.
+    const parts = columnsOf(block.cells);
+    if (parts.length > 1) {
+      for (const cells of parts) {
+        const part = document.createElement('span');
+        part.className = 'column';
+        appendSpans(part, cells);
+        element.append(part);
+      }
+      return element;
+    }
+  }
   const typedFrom = block.prompt >= 0 ? block.prompt : block.cells.length;
   appendSpans(element, block.cells.slice(0, typedFrom));
   if (typedFrom < block.cells.length) {
@@ -63,6 +76,19 @@ function blockElement(block) {
     element.append(typed);
   }
   return element;
+}
+
+// A line's columns: where a gap of spaces comes before a capital or a menu's number.
+function columnsOf(cells) {
+  const text = cells.map(cell => cell.char).join('');
+  const parts = [];
+  let from = 0;
+  for (const gap of text.matchAll(/ {2,}(?=[A-Z]|\d\. )/g)) {
+    parts.push(cells.slice(from, gap.index));
+    from = gap.index + gap[0].length;
+  }
+  parts.push(cells.slice(from));
+  return parts;
 }
 
 function appendSpans(element, cells) {

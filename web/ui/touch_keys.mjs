@@ -71,7 +71,7 @@ export class TouchKeys {
       }
     }
     this.buttons.replaceChildren(...buttons);
-    this.field.placeholder = wait === 'line' ? 'Type a word' : 'or type a key';
+    this.field.placeholder = wait === 'line' ? 'Type a word' : 'Type a key';
     this.send.disabled = wait !== 'line';
   }
 
