@@ -135,5 +135,56 @@ TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
     EXPECT_TRUE(game.waitFor(commandPrompt));
 }
 
+// A word typed where one key was asked for counts by its first letter; the rest of its line
+// does not spill into the pause after it or the prompt after that.
+TEST(TerminalGame, AWordTypedAtAChoiceCountsOnlyByItsFirstLetter) {
+    PtyGame game;
+    play(game, {{menuEnd, "1"}, {"Run or Stay?", "run\r"}});
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.idle(settle * 2);
+    EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
+    play(game, {{"", " "}, {commandPrompt, ""}});
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+// Esc alone at a word prompt does nothing, and takes nothing of what is typed after it.
+TEST(TerminalGame, EscAtAWordPromptEatsNothing) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("\x1b");
+    game.idle(settle);
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+// The move before the prompt can be taken back, and so can a death.
+TEST(TerminalGame, UndoTakesBackAMoveAndADeath) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_EQ(answer(game, "forward\r").find(described), std::string::npos);
+    EXPECT_NE(answer(game, "undo\r").find(described), std::string::npos) << "not back at the first place";
+    EXPECT_NE(answer(game, "undo\r").find("There is nothing to undo."), std::string::npos);
+    // The recreation room while the alarm sounds.
+    answer(game, "forward\r");
+    game.send("back\r");
+    ASSERT_TRUE(game.waitFor("GAME OVER"));
+    ASSERT_TRUE(game.waitFor("Press U to take back your last move, or any other key for the main menu."));
+    game.press("u");
+    ASSERT_TRUE(game.waitFor("security station"));
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.idle(settle * 2);  // as a player reads the place before typing on
+    play(game, {{"", "quit\r", Step::line}, {"(y/n)", "y"}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
 }  // namespace
 }  // namespace vantrell::testing

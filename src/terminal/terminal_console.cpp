@@ -26,7 +26,7 @@ constexpr int ended = -2;
 
 // The longest pause between the keys of one typed word: letters that follow a key press at
 // least this fast are typing, not answers to the next prompt.
-constexpr int typingGapMs = 400;
+constexpr std::chrono::milliseconds typingGap{400};
 
 // A screen's text kept for drawing it again: far more than fits on any screen.
 constexpr std::size_t shownLimit = 64 * 1024;
@@ -205,7 +205,8 @@ std::string TerminalConsole::readTerminalKey() {
     }
     keyBytes_ = bytes.substr(scan.length);
     // Only a letter: digits are the fights' keys, which a player may well press in a row.
-    spillPossible_ = scan.key.size() == 1 && isLetter(static_cast<unsigned char>(scan.key[0]));
+    if (scan.key.size() == 1 && isLetter(static_cast<unsigned char>(scan.key[0])))
+        spillUntil_ = std::chrono::steady_clock::now() + typingGap;
     return scan.key;
 }
 
@@ -213,15 +214,21 @@ std::string TerminalConsole::readTerminalKey() {
 // speed and end in a line end are that line, and are dropped with it. Letters that end
 // otherwise were key presses after all, and stay to be read.
 void TerminalConsole::dropSpilledWord() {
-    if (!spillPossible_) return;
-    spillPossible_ = false;
+    if (!spillUntil_) return;
+    const auto until = *spillUntil_;
+    spillUntil_.reset();
     std::string typed = std::move(keyBytes_);
     keyBytes_.clear();
+    // Each letter gives the next one the time a typist takes.
+    auto deadline = until;
     for (std::size_t at = 0;; ++at) {
         if (at == typed.size()) {
-            const int byte = readByte(typingGapMs);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            const int byte = readByte(static_cast<int>(left.count()));
             if (byte < 0) break;
             typed += static_cast<char>(byte);
+            deadline = std::chrono::steady_clock::now() + typingGap;
         }
         const char c = typed[at];
         if (isLineEnd(c)) {

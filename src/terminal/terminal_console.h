@@ -1,7 +1,9 @@
 // The console on a Linux terminal, or on files and pipes when the game is not run in one.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +107,7 @@ private:
     // A letter chosen at a key prompt may be the first of a word typed in error; when the
     // rest follows at typing speed, it is dropped with its line end rather than spilling into
     // the next prompt.
-    bool spillPossible_ = false;
+    std::optional<std::chrono::steady_clock::time_point> spillUntil_;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;

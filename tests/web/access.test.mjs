@@ -123,6 +123,27 @@ test('the 25 rows fit every window from 683x384 up, centred, without sideways sc
   await page.close();
 });
 
+test('while the game loads, its place is held and says so', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise(resolve => (release = resolve));
+  page.on('request', request => (request.url().endsWith('.wasm') ? held.then(() => request.continue()) : request.continue()));
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.getElementById('terminal').classList.contains('open'));
+  const place = () => page.$eval('#screen', screen => screen.getBoundingClientRect().toJSON());
+  const loading = await place();
+  assert.match(await page.$eval('#screen', screen => screen.innerText), /Loading the game/);
+  release();
+  await page.waitForFunction(() => window.vantrell?.page.waiting);
+  const loaded = await place();
+  for (const side of ['left', 'top', 'width', 'height'])
+    assert.ok(Math.abs(loading[side] - loaded[side]) <= 4, `${side}: ${loading[side]} while loading, ${loaded[side]} after`);
+  assert.doesNotMatch(await page.$eval('#screen', screen => screen.innerText), /Loading/);
+  await page.close();
+});
+
 test('a phone held upright shows the story as paragraphs of readable letters', async () => {
   const { page, player } = await freshPage(390, 844);
   await player.startNewGame();
