@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, ::testing::Values(
     SequenceKey{"F1LinuxConsole", "\x1b[[A"},
     SequenceKey{"AltX", "\x1bx"},
     SequenceKey{"Esc", "\x1b"},
-    SequenceKey{"EAcute", "\xc3\xa9"}),
+    SequenceKey{"EAcute", "\xc3\xa9"},
+    SequenceKey{"MouseX10", "\x1b[M 1!"},
+    SequenceKey{"MouseSgr", "\x1b[<0;15;1M"},
+    SequenceKey{"ColourReply", "\x1b]11;rgb:1111/2222/3333\x07"},
+    SequenceKey{"DcsReply", "\x1bP1$r15m\x1b\\"},
+    SequenceKey{"ApcString", "\x1b_1r\x1b\\"},
+    SequenceKey{"PmString", "\x1b^1r\x1b\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -87,6 +93,31 @@ TEST(TerminalGame, WordsTypedAheadAnswerTheNextPromptWithoutWaiting) {
     ASSERT_TRUE(game.waitFor("Object: "));
     EXPECT_TRUE(game.waitFor(commandPrompt)) << "the object prompt waited for another line";
     EXPECT_EQ(game.output().find(invalid), std::string::npos);
+}
+
+// Enter alone at the object prompt is an answer a terminal gives, edited or not: back to the
+// command prompt with nothing said. The next line names the thing in words of any case.
+TEST_P(PlainTerminal, EnterAloneAtTheObjectPromptGoesBack) {
+    PtyGame game(Launch{.term = GetParam()});
+    play(game, toFirstCommand);
+    play(game, {{commandPrompt, "Examine\r", Step::line}, {"Object: ", "\r", Step::line}});
+    ASSERT_TRUE(game.waitFor(commandPrompt)) << "the prompt waited on for a word";
+    EXPECT_EQ(game.outputSinceWait().find("Nothing important."), std::string_view::npos);
+    const std::string reply = answer(game, "x The Door\r");
+    EXPECT_NE(reply.find("It is unlocked."), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(game.output().find(invalid), std::string::npos);
+}
+
+TEST(TerminalGame, EnterAloneAtTheObjectPromptGoesBackInTheLineEditorToo) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    play(game, {{commandPrompt, "talk\r", Step::line}, {"Individual: ", "\r", Step::line}});
+    ASSERT_TRUE(game.waitFor(commandPrompt)) << "the prompt waited on for a word";
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    EXPECT_EQ(game.output().find("You can not talk to that."), std::string::npos);
 }
 
 TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
@@ -133,6 +164,50 @@ TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
     EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
     play(game, {{"", " "}});
     EXPECT_TRUE(game.waitFor(commandPrompt));
+}
+
+struct SplitKey {
+    const char* name;
+    std::string_view before, after;  // the sequence, cut in two by a pause
+};
+
+void PrintTo(const SplitKey& key, std::ostream* os) { *os << key.name; }
+
+class SplitKeys : public ::testing::TestWithParam<SplitKey> {};
+
+// A sequence that a slow link cuts in two is still one key: what comes after the pause
+// chooses nothing.
+TEST_P(SplitKeys, AreOneKeyPressMatchingNoChoice) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press(GetParam().before);
+    game.idle(150ms);
+    game.send(GetParam().after);
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(clearScreen), std::string_view::npos) << "the rest made a choice";
+    game.press("5");
+    expectExitAsFound(game, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, SplitKeys, ::testing::Values(
+    SplitKey{"F5AfterEsc", "\x1b", "[15~"},
+    SplitKey{"F5InTheMiddle", "\x1b[1", "5~"},
+    SplitKey{"F1AfterEsc", "\x1b", "OP"},
+    SplitKey{"ColourReplyAfterEsc", "\x1b", "]11;rgb:1111/2222/3333\x07"},
+    SplitKey{"ColourReplyInside", "\x1b]11;rgb:1", "111/2222/3333\x07"},
+    SplitKey{"MouseX10", "\x1b[M", " 1!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Only in time: a key pressed well after Alt+[ is a key of its own.
+TEST(TerminalGame, AKeyLongAfterACutSequenceIsItsOwn) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press("\x1b[");
+    game.idle(800ms);
+    game.press("1");
+    EXPECT_TRUE(game.waitFor("Run or Stay?"));
 }
 
 // A word typed where one key was asked for counts by its first letter; the rest of its line

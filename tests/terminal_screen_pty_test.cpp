@@ -111,6 +111,20 @@ TEST(TerminalGame, ATerminalMadeSmallerIsToldWhenTheMenuComesBack) {
     EXPECT_EQ(count(game.output(), "Screen Too Small"), 1u);
 }
 
+// Every line end the game writes starts the next line at the left edge, at the menu and at a
+// word prompt alike.
+TEST(TerminalGame, WritesLinesWithOutputProcessingEvenWhereItWasOff) {
+    PtyGame game(Launch{.outputProcessing = false});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    const std::string& out = game.output();
+    EXPECT_NE(out.find("Main Menu\r\n"), std::string::npos) << ::testing::PrintToString(out.substr(0, 400));
+    EXPECT_EQ(count(out, "\n"), count(out, "\r\n")) << "a line end without its carriage return";
+}
+
 // The opening scene's first words, as the game writes them.
 const std::string sceneStart[] = {"You", "come", "to", "slowly,", "as", "if", "surfacing", "from", "deep", "water.",
                                   "You", "don't", "know", "where", "you", "are."};

@@ -47,6 +47,8 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
@@ -64,6 +66,7 @@ public:
     const std::vector<Span>& openLine() const { return openLine_; }
 
 private:
+    void showTyped(std::string& typed);
     void put(std::string_view bytes);
     void show(std::string_view text);
     void measureWidth();
@@ -76,6 +79,7 @@ private:
     void flushTranscript(bool all = false);
     bool readMore(std::string& typed);
     bool readEditedLine(std::string& typed);
+    bool editorFits() const;
     std::string editorPrompt() const;
     int readByte(int timeoutMs);
     std::string readTerminalKey();
@@ -116,6 +120,8 @@ private:
     TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    // The last key, when a pause cut it short: its rest may still come.
+    std::string cutKey_;
     std::unique_ptr<LineEditor> editor_;
 };
 
