@@ -80,8 +80,8 @@ TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
 TEST(PipedGame, AnOutputClosedByItsReaderEndsTheGameBySigpipe) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
-    // Gone before the game starts: had its first screen fitted in the pipe, the menu would
-    // wait on the endless keys without writing again.
+    // The reader is gone before the game starts: its first write must end it, however soon
+    // it comes (the menu's keys, all ignored, write nothing after it).
     close(out[0]);
     const pid_t pid = fork();
     if (pid == 0) {
