@@ -139,13 +139,13 @@ TEST(LineEditing, ShowsThePromptOnceInItsColourAndDrawsItSoAgain) {
     PtyGame game;
     play(game, toFirstCommand);
     ASSERT_TRUE(game.waitFor(commandPrompt));
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(count(game.output(), commandPrompt), 1u) << ::testing::PrintToString(game.output());
     EXPECT_EQ(count(game.output(), join({normalColor, commandPrompt})), 1u);
     game.send("loc\x0c");  // Ctrl-L clears the screen and draws the line again
     ASSERT_TRUE(game.waitFor(join({normalColor, "Command: loc"})));
     game.send("\x15\r");  // emptied, then Enter alone: the game waits on, with no new prompt
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(count(game.output(), commandPrompt), 2u);
     EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
 }
@@ -155,7 +155,7 @@ long peakAtAWordPrompt(unsigned short columns, unsigned short rows) {
     PtyGame game(Launch{.columns = columns, .rows = rows});
     play(game, toFirstCommand);
     if (!game.waitFor(commandPrompt)) return -1;
-    game.idle(settle);
+    if (!game.waitUntilIdle()) return -1;
     const long peak = peakResidentKib(game.pid());
     EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
     // Made usual, it edits lines again from the next prompt on.

@@ -163,7 +163,7 @@ TEST(TerminalGame, TheTranscriptHoldsWhatTheScreenShowedWhenASignalEndsTheGame) 
     ASSERT_TRUE(game.waitFor(commandPrompt));
     EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
     EXPECT_NE(answer(game, "examine door\r").find("Object: "), std::string::npos);
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     game.signal(SIGTERM);
     expectExitAsFound(game, 1000 + SIGTERM);
 

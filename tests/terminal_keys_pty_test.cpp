@@ -26,11 +26,11 @@ TEST_P(TerminalKeys, AKeyThatSendsASequenceIsOnePressMatchingNoChoice) {
     PtyGame game;
     ASSERT_TRUE(game.waitFor(menuEnd));
     game.press(key);
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     game.press("1");
     ASSERT_TRUE(game.waitFor("Run or Stay?"));
     game.press(key);
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find(pausePrompt), std::string_view::npos) << "the key made a choice";
     game.press("r");
     ASSERT_TRUE(game.waitFor(pausePrompt));
@@ -125,7 +125,7 @@ TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
     play(game, toFirstCommand);
     play(game,
          {{commandPrompt, "quit\r", Step::line}, {menuEnd, key::up}, {"", "1"}, {"Run or Stay?", key::up}});
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find(pausePrompt), std::string_view::npos) << "the arrow made a choice";
     play(game, {{"", "r"}, {pausePrompt, key::up}});
     ASSERT_TRUE(game.waitFor(commandPrompt));
@@ -155,12 +155,12 @@ TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
                 {"5. Examine", times(80, "2")}});
     ASSERT_TRUE(game.waitFor("You killed the guard."));
     ASSERT_TRUE(game.waitFor("Swap .50cal Magnum for a 9mm Pistol? (y/n)"));
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find_first_not_of(" \r\n"), std::string_view::npos)
         << "the offer was answered by a fire key";
     play(game, {{"", "n"}});
     ASSERT_TRUE(game.waitFor(pausePrompt));
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
     play(game, {{"", " "}});
     EXPECT_TRUE(game.waitFor(commandPrompt));
@@ -183,7 +183,7 @@ TEST_P(SplitKeys, AreOneKeyPressMatchingNoChoice) {
     game.press(GetParam().before);
     game.idle(150ms);
     game.send(GetParam().after);
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find(clearScreen), std::string_view::npos) << "the rest made a choice";
     game.press("5");
     expectExitAsFound(game, 0);
@@ -205,7 +205,7 @@ TEST(TerminalGame, AKeyLongAfterACutSequenceIsItsOwn) {
     PtyGame game;
     ASSERT_TRUE(game.waitFor(menuEnd));
     game.press("\x1b[");
-    game.idle(800ms);
+    ASSERT_TRUE(game.waitUntilIdle());  // past the wait for a late rest
     game.press("1");
     EXPECT_TRUE(game.waitFor("Run or Stay?"));
 }
@@ -216,7 +216,7 @@ TEST(TerminalGame, AWordTypedAtAChoiceCountsOnlyByItsFirstLetter) {
     PtyGame game;
     play(game, {{menuEnd, "1"}, {"Run or Stay?", "run\r"}});
     ASSERT_TRUE(game.waitFor(pausePrompt));
-    game.idle(settle * 2);
+    ASSERT_TRUE(game.waitUntilIdle());
     EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
     play(game, {{"", " "}, {commandPrompt, ""}});
     const std::string reply = answer(game, "location\r");
@@ -233,7 +233,7 @@ TEST(TerminalGame, EscAtAWordPromptEatsNothing) {
     play(game, toFirstCommand);
     ASSERT_TRUE(game.waitFor(commandPrompt));
     game.send("\x1b");
-    game.idle(settle);
+    ASSERT_TRUE(game.waitUntilIdle());
     const std::string reply = answer(game, "location\r");
     EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
     play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});

@@ -291,9 +291,31 @@ public:
     bool waitForSystemCall(long number) {
         const auto deadline = SteadyClock::now() + patience;
         while (SteadyClock::now() < deadline) {
-            long now = -1;
-            if (std::ifstream("/proc/" + std::to_string(pid_) + "/syscall") >> now && now == number) return true;
+            if (systemCall().number == number) return true;
             std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    // Waits until the game has read all that was sent and waits for more with no time limit,
+    // and reads what it wrote before: then it has shown all it shows until the next key, and
+    // its waits for the rest of a sequence or of a typed word are over. However slow the game
+    // runs, unlike a pause of a fixed length. Not for a game run as a job.
+    bool waitUntilIdle() {
+        const auto deadline = SteadyClock::now() + patience;
+        while (SteadyClock::now() < deadline) {
+            // A poll of the game's end hands on to it what was sent and is still on its way.
+            pollfd typed{slave_, POLLIN, 0};
+            const bool unread = poll(&typed, 1, 0) == 1;
+            const SystemCall call = systemCall();
+            // The game waits for input in ppoll; with no time limit, its third argument is null.
+            const bool waitsForever = call.number == SYS_ppoll && call.arguments[2] == 0;
+            if (!unread && waitsForever) {
+                while (drain(0ms)) {
+                }
+                return true;
+            }
+            drain(1ms);
         }
         return false;
     }
@@ -311,12 +333,28 @@ public:
     std::string_view outputSinceWait() const { return std::string_view(output_).substr(seen_); }
 
 private:
-    void drain(std::chrono::milliseconds wait) {
+    // Whether anything came.
+    bool drain(std::chrono::milliseconds wait) {
         pollfd ready{master_, POLLIN, 0};
-        if (poll(&ready, 1, int(wait.count())) != 1) return;
+        if (poll(&ready, 1, int(wait.count())) != 1) return false;
         char chunk[4096];
         const ssize_t n = read(master_, chunk, sizeof chunk);
         if (n > 0) output_.append(chunk, std::size_t(n));
+        return n > 0;
+    }
+
+    // The system call the game is blocked in, as /proc tells it; number -1 if none.
+    struct SystemCall {
+        long number = -1;
+        unsigned long arguments[6]{};
+    };
+    SystemCall systemCall() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+        SystemCall call;
+        if (!(in >> call.number)) return {};
+        for (unsigned long& argument : call.arguments)
+            if (!(in >> std::hex >> argument)) return {};
+        return call;
     }
 
     // In the child: run the game in a process group of its own in the foreground, report
@@ -477,7 +515,9 @@ inline PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
     close(out[1]);
     close(err[1]);
     PipedRun run;
-    const auto deadline = SteadyClock::now() + patience;
+    // Forty megabytes through the game take seconds under the sanitizers, and many more on a
+    // loaded machine; a flood that is never read whole still fails.
+    const auto deadline = SteadyClock::now() + (piping.flood ? 6 * patience : patience);
     std::atomic<bool> measured = false;
     std::thread typist([&, fd = in[1]] {
         // A game that ends before it has read everything makes a write fail, not this test.
