@@ -26,7 +26,9 @@ TEST_P(TerminalEndings, EndTheProgramAtOnceWithTheTerminalAsFound) {
     play(game, GetParam().steps);
     expectExitAsFound(game, GetParam().status);
     EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos);
-    expectLeftForTheShell(game.output());
+    // Ended by a signal, the game was ended by the key typed last.
+    const bool bySignal = GetParam().status >= 1000;
+    expectLeftForTheShell(game.output(), bySignal ? GetParam().steps.back().input.back() : 0);
 }
 
 
@@ -133,7 +135,7 @@ TEST(TerminalGame, CtrlCUnderDashLeavesTheTerminalAsFound) {
     game.send("loc\x03");
     EXPECT_TRUE(game.waitForExit());
     EXPECT_TRUE(sameModes(game.modes(), game.found())) << "terminal modes not restored";
-    expectLeftForTheShell(game.output());
+    expectLeftForTheShell(game.output(), '\x03');
 }
 
 // Escape sequences out, each clear a form feed, line ends as written; what the player typed is

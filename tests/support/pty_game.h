@@ -269,7 +269,9 @@ public:
             int raw = 0;
             if (waitpid(pid_, &raw, WNOHANG) == pid_) {
                 exited_ = true;
-                drain(0ms);
+                // The last writes may still be on their way, each in a read of its own.
+                while (drain(0ms)) {
+                }
                 return shellStatus(raw);
             }
             drain(10ms);
@@ -417,7 +419,14 @@ inline void play(PtyGame& game, const std::vector<Step>& steps) {
 
 // Last of all the terminal's own colours, at most a clear in them after, and no text of the
 // game on the line the shell's prompt comes to.
-inline void expectLeftForTheShell(const std::string& output) {
+// `signalKey`: the control key that ended the game by a signal. The terminal echoes it itself
+// once the game has put back the modes it found, and that may happen before or after the
+// game's last bytes: the echo is the terminal's, not the game's.
+inline void expectLeftForTheShell(std::string output, char signalKey = 0) {
+    if (signalKey != 0) {
+        const std::string echo{'^', char(signalKey ^ 0x40)};
+        if (const auto at = output.rfind(echo); at != std::string::npos) output.erase(at, echo.size());
+    }
     EXPECT_TRUE(output.ends_with(colourReset) || output.ends_with(join({colourReset, clearScreen})))
         << ::testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(output.size(), 80)));
     std::size_t lineStart = 0;
