@@ -39,4 +39,14 @@ void showGameOver(Game& game) {
     console.clearScreen();
 }
 
+void endOfDemo(Game& game) {
+    showEndOfDemo(game);
+    endGame();
+}
+
+void gameOver(Game& game) {
+    showGameOver(game);
+    endGame();
+}
+
 }  // namespace vantrell

@@ -10,15 +10,8 @@ namespace vantrell {
 void showEndOfDemo(Game& game);
 void showGameOver(Game& game);
 
-// Each screen, then the end of the game. Built into the caller, so that the unwinder that
-// takes the game back to the main menu has one frame fewer to walk.
-[[noreturn, gnu::always_inline]] inline void endOfDemo(Game& game) {
-    showEndOfDemo(game);
-    endGame();
-}
-[[noreturn, gnu::always_inline]] inline void gameOver(Game& game) {
-    showGameOver(game);
-    endGame();
-}
+// Each screen, then the end of the game.
+[[noreturn]] void endOfDemo(Game& game);
+[[noreturn]] void gameOver(Game& game);
 
 }  // namespace vantrell
