@@ -39,14 +39,4 @@ void showGameOver(Game& game) {
     console.clearScreen();
 }
 
-void endOfDemo(Game& game) {
-    showEndOfDemo(game);
-    endGame();
-}
-
-void gameOver(Game& game) {
-    showGameOver(game);
-    endGame();
-}
-
 }  // namespace vantrell
