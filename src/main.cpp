@@ -1,4 +1,8 @@
 // Vantrell: the command line, start-up, the main menu, and the way out.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +51,10 @@ TerminalOptions::Colors colorsFor(ColorWhen when) {
     return TerminalOptions::Colors::whenTerminal;
 }
 
-int play(const TerminalOptions& terminal, const Options& options) {
+int play(const TerminalOptions& terminal, const Options& options, DiskSlotStore& slots) {
     // The console restores the terminal when it goes out of scope, on every way out.
     TerminalConsole console(0, 1, terminal);  // standard input and output
     SystemClock clock;
-    DiskSlotStore slots;
     slots.removeAbandonedTemporaries(slotFiles);
     Game game(console, clock, slots);
     int status = 0;
@@ -62,6 +65,25 @@ int play(const TerminalOptions& terminal, const Options& options) {
     }
     console.finish();
     return status;
+}
+
+// A standard descriptor left closed would be the next file opened: the transcript would get
+// the screen, or the errors. Closed input reads as empty; a closed output is one that cannot
+// be written, found before the game starts. Each is opened on /dev/null, so no file takes it.
+bool standardOutputsOpen() {
+    bool open = true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor, so this one.
+        ::open("/dev/null", (fd == 0 ? O_RDONLY : O_WRONLY) | O_NOCTTY);
+        if (fd != 0) open = false;
+    }
+    return open;
+}
+
+int refuseTranscript(const std::string& path, const char* why) {
+    std::fprintf(stderr, "vantrell: cannot write the transcript '%s': %s\n", path.c_str(), why);
+    return 2;
 }
 
 // After the console has put the terminal back, so the line stands on a line of its own.
@@ -87,17 +109,27 @@ int main(int argc, char** argv) {
         case Options::Action::play:
             break;
     }
+    if (!standardOutputsOpen()) {
+        std::fprintf(stderr, "vantrell: %s: %s\n", outputFailed, std::strerror(EBADF));
+        return 1;
+    }
     TerminalOptions terminal{.colors = colorsFor(options.color)};
+    DiskSlotStore slots;
     if (options.transcript) {
-        terminal.transcript = TerminalConsole::openTranscript(*options.transcript);
-        if (terminal.transcript < 0) {
-            std::fprintf(stderr, "vantrell: cannot write the transcript '%s': %s\n",
-                         options.transcript->c_str(), std::strerror(errno));
-            return 2;
+        const std::string& path = *options.transcript;
+        struct stat before {};
+        const bool existed = ::stat(path.c_str(), &before) == 0;
+        terminal.transcript = TerminalConsole::openTranscript(path);
+        if (terminal.transcript < 0) return refuseTranscript(path, std::strerror(errno));
+        if (slots.isSlotFile(terminal.transcript, slotFiles)) {
+            // Made only now by that open: no empty slot is left behind.
+            struct stat made {};
+            if (!existed && ::lstat(path.c_str(), &made) == 0 && S_ISREG(made.st_mode)) ::unlink(path.c_str());
+            return refuseTranscript(path, "it is a save slot");
         }
     }
     try {
-        return play(terminal, options);
+        return play(terminal, options, slots);
     } catch (const ProgramExit& exit) {
         return exit.status;
     } catch (const std::bad_alloc&) {

@@ -150,5 +150,51 @@ TEST(LineEditing, ShowsThePromptOnceInItsColourAndDrawsItSoAgain) {
     EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
 }
 
+// The most a word prompt costs at the terminal's size, and that it takes words there.
+long peakAtAWordPrompt(unsigned short columns, unsigned short rows) {
+    PtyGame game(Launch{.columns = columns, .rows = rows});
+    play(game, toFirstCommand);
+    if (!game.waitFor(commandPrompt)) return -1;
+    game.idle(settle);
+    const long peak = peakResidentKib(game.pid());
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    // Made usual, it edits lines again from the next prompt on.
+    game.resize(80, 30);
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    const std::string edited = answer(game, join({"locatin", key::left, "o\r"}));
+    EXPECT_NE(edited.find(described), std::string::npos) << ::testing::PrintToString(edited);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    return peak;
+}
+
+// The line editor keeps copies of the screen: a terminal of any size costs a word prompt no
+// more than a few megabytes, and beyond the editor's size the words are plain lines.
+TEST(TerminalGame, AWordPromptCostsAFewMegabytesAtAnyTerminalSize) {
+    const long usual = peakAtAWordPrompt(80, 30);
+    ASSERT_GT(usual, 0);
+    for (unsigned short side : {2000, 65535}) {
+        SCOPED_TRACE(side);
+        const long peak = peakAtAWordPrompt(side, side);
+        EXPECT_LT(peak, usual + 4 * 1024) << "kB at the peak, " << usual << " at 80x30";
+        if (!sanitized) EXPECT_LT(peak, 10 * 1024) << "kB at the peak";
+    }
+}
+
+// The history keeps the last 500 lines: the one before them no longer comes back.
+TEST(LineEditing, UpGoesBackNoFurtherThanTheLast500Lines) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    for (int i = 1; i <= 500; ++i) ASSERT_NE(answer(game, "x" + std::to_string(i) + "\r").find(invalid), std::string::npos);
+    const std::string reply = answer(game, times(501, key::up) + "\r");
+    EXPECT_EQ(reply.find(described), std::string::npos) << "the 501st line back came again";
+    EXPECT_NE(reply.find(invalid), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
 }  // namespace
 }  // namespace vantrell::testing

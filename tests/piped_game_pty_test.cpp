@@ -66,8 +66,8 @@ TEST(PipedGame, PlaysAWholeScriptOnNonBlockingPipes) {
 
 // An output that fails is never taken for one that was shown.
 TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
-    for (const Piping& piping : {Piping{.outputFile = "/dev/full"}, Piping{.outputClosed = true}}) {
-        SCOPED_TRACE(piping.outputClosed ? "closed" : piping.outputFile);
+    for (const Piping& piping : {Piping{.outputFile = "/dev/full"}, Piping{.closed = 1}}) {
+        SCOPED_TRACE(piping.closed == 1 ? "closed" : piping.outputFile);
         const PipedRun run = runPiped("1\nr\n \nquit\n5\n", piping);
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.errors.starts_with("vantrell: ")) << run.errors;
@@ -123,6 +123,72 @@ TEST(PipedGame, CutsAnEndlessWordAndDropsTheRestOfIt) {
     EXPECT_NE(run.output.find(join({"Command: ", std::string(64 * 1024, 'x'), "\n"})), std::string::npos);
     EXPECT_EQ(count(run.output, "Invalid Command."), 1u) << "the rest of the word taken as another";
     EXPECT_EQ(count(run.output, described), 2u);
+}
+
+class StalledOutput : public ::testing::TestWithParam<int> {};
+
+// A reader that stops reading holds up a write for good; the signals that end the game still
+// end it then, at once and as themselves.
+TEST_P(StalledOutput, EndsTheGameByASignalAtOnce) {
+    TempDirectory directory;
+    const std::filesystem::path script = directory.path() / "script";
+    std::ofstream(script) << toFirstCommandPiped(times(20000, "location\n"));
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(script.c_str(), O_RDONLY);
+        dup2(in, 0);
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execGame();
+    }
+    close(out[1]);
+    std::this_thread::sleep_for(500ms);  // long past a pipe's worth of output
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, WNOHANG), 0) << "the game ended with its output unread";
+    const auto sent = SteadyClock::now();
+    kill(pid, GetParam());
+    while (waitpid(pid, &raw, WNOHANG) == 0 && SteadyClock::now() - sent < 3s) std::this_thread::sleep_for(10ms);
+    const bool ended = waitpid(pid, &raw, WNOHANG) != 0;
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+    }
+    close(out[0]);
+    EXPECT_TRUE(ended) << "still running 3 s after the signal";
+    if (ended) {
+        EXPECT_EQ(shellStatus(raw), 1000 + GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledOutput, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A standard descriptor found closed is never taken by the transcript: closed input reads as
+// empty, and an output closed ends the game before it starts.
+TEST(PipedGame, AClosedStandardDescriptorIsNeverTakenByTheTranscript) {
+    for (int fd : {0, 1, 2}) {
+        SCOPED_TRACE(fd);
+        TempDirectory directory;
+        const std::filesystem::path transcript = directory.path() / "t.txt";
+        const PipedRun run = runPiped("1\nr\n \nlocation\nquit\n5\n",
+                                      {.closed = fd, .launch = {.arguments = {"-t", transcript.string()}}});
+        const std::string written = contentsOf(transcript);
+        if (fd == 0) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(count(run.output, menuEnd), 1u);
+            EXPECT_TRUE(written == run.output) << "the transcript is not what was shown";
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(written.size(), 0u) << "the screen went into the transcript";
+            EXPECT_EQ(run.output.size(), 0u);
+        }
+        if (fd == 1) {
+            EXPECT_EQ(run.errors, "vantrell: could not write the game's output: Bad file descriptor\n");
+        }
+    }
 }
 
 }  // namespace

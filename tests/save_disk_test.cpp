@@ -271,6 +271,30 @@ TEST_F(DiskSlots, TheStartRemovesTemporariesOfSavesThatCanNoLongerFinish) {
                                      "vantrell.s2.9999999999.0.tmp", "vantrell.s2.0.0.tmp"}));
 }
 
+// A symlinked slot's saves are made beside its target, under the target's name, and cleared
+// away there too: only those names, only of dead games.
+TEST_F(DiskSlots, TheStartRemovesThemBesideASymlinkedSlotsTargetToo) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead);
+    const std::string livePid = std::to_string(::getppid());
+    fs::create_directory(directory / "saves");
+    put("saves/real", "x");
+    fs::create_symlink("saves/real", directory / "vantrell.s1");
+    fs::create_symlink(directory / "saves/mine.s2", directory / "vantrell.s2");  // not saved yet
+    for (const std::string& name :
+         std::vector<std::string>{"real." + deadPid + ".0.tmp", "mine.s2." + deadPid + ".3.tmp",
+                                  "real." + livePid + ".0.tmp", "other." + deadPid + ".0.tmp",
+                                  "vantrell.s1." + deadPid + ".0.tmp"})
+        put("saves/" + name, "x");
+    store.removeAbandonedTemporaries(slotFiles);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(directory / "saves")) left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"real", "real." + livePid + ".0.tmp", "other." + deadPid + ".0.tmp",
+                                           "vantrell.s1." + deadPid + ".0.tmp"}));
+}
+
 // The menus on real files: the player is told the truth and the old save survives.
 TEST_F(DiskSlots, TheSaveMenuReportsAFailedSaveAndTheLoadMenuStillLoadsTheOldOne) {
     ScriptedConsole console;

@@ -62,6 +62,9 @@ const Sequence sequences[] = {
     {"Alt+x", "\x1bx"}, {"Alt+X", "\x1bX"}, {"Alt+1", "\x1b" "1"}, {"Alt+[", "\x1b["},
     {"Alt+O", "\x1bO"}, {"Alt+Enter", "\x1b\r"}, {"Alt+Up", "\x1b\x1b[A"}, {"Alt+Esc", "\x1b\x1b"},
     {"Alt+e acute", "\x1b\xc3\xa9"},
+    {"Mouse X10", "\x1b[M !!"}, {"Mouse X10 far out", "\x1b[M\xff\xc3\xa9"}, {"Mouse SGR", "\x1b[<0;12;5M"},
+    {"Colour reply OSC BEL", "\x1b]11;rgb:0000/0000/0000\x07"}, {"Title reply OSC ST", "\x1b]l12\x1b\\"},
+    {"DCS", "\x1bP1$r0m\x1b\\"}, {"APC", "\x1b_Gi=1;OK\x1b\\"}, {"PM", "\x1b^x\x1b\\"},
     // A terminal's answers to a query, with private parameters, are keys with no character too.
     {"Device attributes", "\x1b[?1;2c"}, {"Cursor mode report", "\x1b[?1c"}, {"Private <", "\x1b[<0;5M"},
 };
@@ -137,6 +140,44 @@ TEST(ScanKey, CutsOffAnEndlessSequence) {
 
 // The check runs many bytes at a time, so each byte value is tried at every place of texts
 // shorter and longer than one block, against the plain definition.
+// A string is read to its end however long it is, and kept short meanwhile; an ESC in it
+// that starts no ST ends it.
+TEST(ScanKey, ReadsAStringWholeAtAnyLength) {
+    std::string bytes = "\x1b]52;c;";
+    for (int i = 0; i < 100000; ++i) {
+        bytes += 'A';
+        ASSERT_FALSE(scanKey(bytes, false).complete);
+        shortenUnfinishedKey(bytes);
+    }
+    EXPECT_LE(bytes.size(), maxKeyLength);
+    bytes += '\x1b';
+    EXPECT_FALSE(scanKey(bytes, false).complete);
+    shortenUnfinishedKey(bytes);
+    bytes += "\\r";
+    EXPECT_EQ(scanKey(bytes, false), (KeyScan{true, bytes.size() - 1, ""}));
+    EXPECT_EQ(scanKey("\x1b]0;x\x1b[A", false), (KeyScan{true, 5, ""}));
+}
+
+TEST(GoesOnAfterPause, TakesOnlyTheRestOfACutSequence) {
+    struct Case {
+        std::string_view cut;
+        char next;
+        bool goesOn;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\x1b", '[', true}, {"\x1b", 'O', true}, {"\x1b", ']', true}, {"\x1b\x1b", '[', true},
+        {"\x1b", '1', false}, {"\x1b", 'r', false}, {"\x1b", '\x1b', false},
+        {"\x1b[", '1', true}, {"\x1b[1", '5', true}, {"\x1b[15", '~', true}, {"\x1bO", 'P', true},
+        {"\x1b[1", '\x01', false}, {"\x1b[A", '1', false}, {"\x1bx", '1', false},
+        {"\x1b]11;rgb:00", '0', true}, {"\x1b[M ", '!', true},
+        {"r", '1', false}, {"\xc3", '\xa9', false},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(goesOnAfterPause(c.cut, c.next), c.goesOn) << ::testing::PrintToString(std::string(c.cut)) << " then " << c.next;
+}
+
 TEST(IsPrintable, FindsEveryControlByteWhereverItIs) {
     for (std::size_t length = 1; length <= 40; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
@@ -194,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, PrintableText, ::testing::Values(
     Shown{"OverlongSlash", "\xC0\xAF", "??"},
     Shown{"OverlongThreeBytes", "\xE0\x80\x9B", "???"},
     Shown{"Surrogate", "\xED\xA0\x80", "???"},
-    Shown{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
+    Shown{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+    Shown{"RightToLeftOverride", "a\xE2\x80\xAE" "b", "a???b"},
+    Shown{"LeftToRightEmbedding", "\xE2\x80\xAA", "???"},
+    Shown{"FirstStrongIsolate", "\xE2\x81\xA8" "x\xE2\x81\xA9", "???x???"},
+    Shown{"DashesBesideThemStay", "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xA5", "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xA5"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

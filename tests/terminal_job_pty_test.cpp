@@ -62,5 +62,21 @@ TEST(TerminalJob, CtrlZAtAWordPromptKeepsTheLineBeingTyped) {
     expectExitAsFound(game, 0);
 }
 
+// After fg the screen the game was showing is drawn again, not left to the shell's lines.
+TEST(TerminalJob, TheScreenIsDrawnAgainAfterFg) {
+    PtyGame game(true);
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    ASSERT_NE(answer(game, "location\r").find(described), std::string::npos);
+    game.send("\x1a");
+    ASSERT_TRUE(game.waitForStop());
+    game.resume();
+    ASSERT_TRUE(game.waitFor(clearScreen)) << "not cleared to be drawn again";
+    ASSERT_TRUE(game.waitFor(described)) << "the place not drawn again";
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
 }  // namespace
 }  // namespace vantrell::testing

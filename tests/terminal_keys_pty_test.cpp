@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, ::testing::Values(
     SequenceKey{"F1LinuxConsole", "\x1b[[A"},
     SequenceKey{"AltX", "\x1bx"},
     SequenceKey{"Esc", "\x1b"},
-    SequenceKey{"EAcute", "\xc3\xa9"}),
+    SequenceKey{"EAcute", "\xc3\xa9"},
+    SequenceKey{"MouseX10", "\x1b[M 1!"},
+    SequenceKey{"MouseSgr", "\x1b[<0;15;1M"},
+    SequenceKey{"ColourReply", "\x1b]11;rgb:1111/2222/3333\x07"},
+    SequenceKey{"DcsReply", "\x1bP1$r15m\x1b\\"},
+    SequenceKey{"ApcString", "\x1b_1r\x1b\\"},
+    SequenceKey{"PmString", "\x1b^1r\x1b\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -133,6 +139,101 @@ TEST(TerminalGame, FireKeysPressedAheadStopWhereTheFightEnds) {
     EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
     play(game, {{"", " "}});
     EXPECT_TRUE(game.waitFor(commandPrompt));
+}
+
+struct SplitKey {
+    const char* name;
+    std::string_view before, after;  // the sequence, cut in two by a pause
+};
+
+void PrintTo(const SplitKey& key, std::ostream* os) { *os << key.name; }
+
+class SplitKeys : public ::testing::TestWithParam<SplitKey> {};
+
+// A sequence that a slow link cuts in two is still one key: what comes after the pause
+// chooses nothing.
+TEST_P(SplitKeys, AreOneKeyPressMatchingNoChoice) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press(GetParam().before);
+    game.idle(150ms);
+    game.send(GetParam().after);
+    game.idle(settle);
+    EXPECT_EQ(game.outputSinceWait().find(clearScreen), std::string_view::npos) << "the rest made a choice";
+    game.press("5");
+    expectExitAsFound(game, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, SplitKeys, ::testing::Values(
+    SplitKey{"F5AfterEsc", "\x1b", "[15~"},
+    SplitKey{"F5InTheMiddle", "\x1b[1", "5~"},
+    SplitKey{"F1AfterEsc", "\x1b", "OP"},
+    SplitKey{"ColourReplyAfterEsc", "\x1b", "]11;rgb:1111/2222/3333\x07"},
+    SplitKey{"ColourReplyInside", "\x1b]11;rgb:1", "111/2222/3333\x07"},
+    SplitKey{"MouseX10", "\x1b[M", " 1!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Only in time: a key pressed well after Alt+[ is a key of its own.
+TEST(TerminalGame, AKeyLongAfterACutSequenceIsItsOwn) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.press("\x1b[");
+    game.idle(800ms);
+    game.press("1");
+    EXPECT_TRUE(game.waitFor("Run or Stay?"));
+}
+
+// A word typed where one key was asked for counts by its first letter; the rest of its line
+// does not spill into the pause after it or the prompt after that.
+TEST(TerminalGame, AWordTypedAtAChoiceCountsOnlyByItsFirstLetter) {
+    PtyGame game;
+    play(game, {{menuEnd, "1"}, {"Run or Stay?", "run\r"}});
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    game.idle(settle * 2);
+    EXPECT_EQ(game.outputSinceWait().find(commandPrompt), std::string_view::npos) << "the pause was skipped";
+    play(game, {{"", " "}, {commandPrompt, ""}});
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    EXPECT_EQ(game.output().find("Invalid Command."), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+// Esc alone at a word prompt does nothing, and takes nothing of what is typed after it.
+TEST(TerminalGame, EscAtAWordPromptEatsNothing) {
+    if (!lineEditing) GTEST_SKIP() << noLineEditing;
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.send("\x1b");
+    game.idle(settle);
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+}
+
+// The move before the prompt can be taken back, and so can a death.
+TEST(TerminalGame, UndoTakesBackAMoveAndADeath) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_EQ(answer(game, "forward\r").find(described), std::string::npos);
+    EXPECT_NE(answer(game, "undo\r").find(described), std::string::npos) << "not back at the first place";
+    EXPECT_NE(answer(game, "undo\r").find("There is nothing to undo."), std::string::npos);
+    // The recreation room while the alarm sounds.
+    answer(game, "forward\r");
+    game.send("back\r");
+    ASSERT_TRUE(game.waitFor("GAME OVER"));
+    ASSERT_TRUE(game.waitFor("Press U to take back your last move, or any other key for the main menu."));
+    game.press("u");
+    ASSERT_TRUE(game.waitFor("security station"));
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    game.idle(settle * 2);  // as a player reads the place before typing on
+    play(game, {{"", "quit\r", Step::line}, {"(y/n)", "y"}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // warning of a terminal too small.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "pty_game.h"
 
@@ -104,6 +109,75 @@ TEST(TerminalGame, ATerminalMadeSmallerIsToldWhenTheMenuComesBack) {
     for (int page = 0; page < 4; ++page) play(game, {{pausePrompt, " "}});
     ASSERT_TRUE(game.waitFor("Your terminal is 100x24."));
     EXPECT_EQ(count(game.output(), "Screen Too Small"), 1u);
+}
+
+// Every line end the game writes starts the next line at the left edge, at the menu and at a
+// word prompt alike.
+TEST(TerminalGame, WritesLinesWithOutputProcessingEvenWhereItWasOff) {
+    PtyGame game(Launch{.outputProcessing = false});
+    play(game, toFirstCommand);
+    ASSERT_TRUE(game.waitFor(commandPrompt));
+    EXPECT_NE(answer(game, "location\r").find(described), std::string::npos);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    const std::string& out = game.output();
+    EXPECT_NE(out.find("Main Menu\r\n"), std::string::npos) << ::testing::PrintToString(out.substr(0, 400));
+    EXPECT_EQ(count(out, "\n"), count(out, "\r\n")) << "a line end without its carriage return";
+}
+
+// The opening scene's first words, as the game writes them.
+const std::string sceneStart[] = {"You", "come", "to", "slowly,", "as", "if", "surfacing", "from", "deep", "water.",
+                                  "You", "don't", "know", "where", "you", "are."};
+
+// The lines a stretch of the screen shows, its escape sequences taken out.
+std::vector<std::string> screenLines(std::string_view screen) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        if (screen[i] == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
+            i += 2;
+            while (i < screen.size() && (screen[i] < 0x40 || screen[i] > 0x7e)) ++i;
+        } else if (screen[i] == '\n') {
+            lines.emplace_back();
+        } else if (screen[i] != '\r') {
+            lines.back() += screen[i];
+        }
+    }
+    return lines;
+}
+
+// Columns a line takes: its characters, each one cell wide.
+std::size_t columns(const std::string& line) {
+    return std::size_t(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Below 80 columns the game breaks its lines between words, and a window made narrower gets
+// the screen drawn again to its width.
+TEST(TerminalGame, ANarrowWindowGetsWholeWordsOnEveryLine) {
+    PtyGame game(Launch{.columns = 60, .rows = 30});
+    play(game, {{pausePrompt, " "}});
+    play(game, {{menuEnd, "1"}});
+    ASSERT_TRUE(game.waitFor("Run or Stay?"));
+    const std::string opening(game.output().substr(game.output().rfind(clearScreen)));
+    game.resize(41, 30);
+    ASSERT_TRUE(game.waitFor(clearScreen)) << "not drawn again";
+    ASSERT_TRUE(game.waitFor("Run or Stay?"));
+    const std::string again(game.output().substr(game.output().rfind(clearScreen)));
+    for (const auto& [shown, width] : {std::pair{opening, 60u}, std::pair{again, 41u}}) {
+        std::string words;
+        for (const std::string& line : screenLines(shown)) {
+            EXPECT_LE(columns(line), width) << line;
+            words += line + " ";
+        }
+        // The scene's words, whole and in order: only blanks became line ends.
+        std::istringstream in(words);
+        std::vector<std::string> split{std::istream_iterator<std::string>(in), {}};
+        EXPECT_NE(std::search(split.begin(), split.end(), std::begin(sceneStart), std::end(sceneStart)), split.end())
+            << words;
+    }
+    // Back at the menu the window is still too small, and the game says so again.
+    play(game, {{"", "r"}, {pausePrompt, " "}, {commandPrompt, "quit\r", Step::line}, {pausePrompt, " "},
+                {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
 }
 
 }  // namespace

@@ -143,5 +143,27 @@ TEST(TerminalGame, ASaveBeyondTheFileSizeLimitIsReportedAndLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
+// A transcript on a slot's file would lose all it holds at the first save into that slot, and
+// the save with it: refused as one that cannot be written, by any name, and no slot made.
+TEST(TerminalCommandLine, ATranscriptThatIsASlotFileIsRefused) {
+    TempDirectory home;
+    const std::string saved = savedAtTheGate();
+    std::ofstream(home.path() / "vantrell.s1") << saved;
+    std::filesystem::create_symlink("vantrell.s1", home.path() / "link.txt");
+    std::filesystem::create_hard_link(home.path() / "vantrell.s1", home.path() / "same.txt");
+    const std::vector<std::string> names{"vantrell.s1", "./link.txt", "same.txt", "vantrell.s2",
+                                         (home.path() / "vantrell.s3").string()};
+    for (const std::string& path : names) {
+        SCOPED_TRACE(path);
+        PtyGame game(Launch{.arguments = {"-t", path}, .errorsApart = true}, false, home.path());
+        ASSERT_EQ(game.waitForExit(), 2) << "the game went on";
+        EXPECT_EQ(game.output(), "");
+        EXPECT_EQ(game.errors(), "vantrell: cannot write the transcript '" + path + "': it is a save slot\n");
+    }
+    EXPECT_EQ(contentsOf(home.path() / "vantrell.s1"), saved);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "vantrell.s2"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "vantrell.s3"));
+}
+
 }  // namespace
 }  // namespace vantrell::testing

@@ -8,6 +8,12 @@ namespace vantrell {
 
 namespace {
 
+// U+202A to U+202E and U+2066 to U+2069, after their first byte 0xE2: they turn the text
+// that follows them around on the screen, up to the end of the line.
+bool isBidiControl(unsigned char second, unsigned char third) {
+    return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
 // The length of the character at `at` when it is one to show, or 0 when it is a control or
 // not a whole, well-formed UTF-8 character.
 std::size_t shownLength(std::string_view text, std::size_t at) {
@@ -21,6 +27,7 @@ std::size_t shownLength(std::string_view text, std::size_t at) {
     if (lead == 0xC2 && second < 0xA0) return 0;  // U+0080 to U+009F: the C1 controls
     if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90)) return 0;    // overlong
     if ((lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90)) return 0;  // no character
+    if (lead == 0xE2 && isBidiControl(second, static_cast<unsigned char>(text[at + 2]))) return 0;
     return length;
 }
 

@@ -10,7 +10,8 @@ namespace vantrell {
 
 // `text` with every control shown as '?'. Controls are the C0 bytes, DEL, and the C1
 // controls, whether as raw bytes (an 8-bit terminal obeys 0x9B as ESC [) or as UTF-8
-// characters; any byte that is not part of a whole UTF-8 character counts as one too.
+// characters, and the bidirectional embeddings, overrides and isolates (U+202A-U+202E,
+// U+2066-U+2069); any byte that is not part of a whole UTF-8 character counts as one too.
 std::string printableText(std::string_view text);
 // Whether `text` has no control and can be shown as it is.
 bool isPrintable(std::string_view text);

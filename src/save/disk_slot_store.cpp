@@ -111,15 +111,40 @@ bool finished(pid_t owner) { return owner == ::getpid() || (::kill(owner, 0) != 
 }  // namespace
 
 void DiskSlotStore::removeAbandonedTemporaries(std::span<const std::string_view> fileNames) {
-    DIR* directory = ::opendir(directory_.c_str());
+    removeAbandonedIn(directory_, fileNames);
+    // A slot that is a symbolic link is saved beside the file it names, under that name.
+    for (std::string_view slot : fileNames) {
+        const std::string path = pathOf(std::string(slot));
+        const std::optional<std::string> target = followLinks(path);
+        if (!target || *target == path) continue;
+        const std::string_view name = std::string_view(*target).substr(target->rfind('/') + 1);
+        removeAbandonedIn(directoryOf(*target), std::span(&name, 1));
+    }
+}
+
+void DiskSlotStore::removeAbandonedIn(const std::string& directoryPath, std::span<const std::string_view> fileNames) {
+    DIR* directory = ::opendir(directoryPath.c_str());
     if (directory == nullptr) return;
     while (const dirent* entry = ::readdir(directory)) {
         for (std::string_view slot : fileNames) {
             const auto owner = temporaryOwner(entry->d_name, slot);
-            if (owner && *owner > 0 && finished(*owner)) calls_.unlink(pathOf(entry->d_name).c_str());
+            if (owner && *owner > 0 && finished(*owner))
+                calls_.unlink((directoryPath + "/" + entry->d_name).c_str());
         }
     }
     ::closedir(directory);
+}
+
+bool DiskSlotStore::isSlotFile(int fd, std::span<const std::string_view> fileNames) const {
+    struct stat open {};
+    if (::fstat(fd, &open) != 0) return false;
+    for (std::string_view name : fileNames) {
+        struct stat slot {};
+        if (::stat(pathOf(std::string(name)).c_str(), &slot) == 0 && slot.st_dev == open.st_dev &&
+            slot.st_ino == open.st_ino)
+            return true;
+    }
+    return false;
 }
 
 int DiskSlotStore::createTemporary(const std::string& slotPath, std::string& temporaryPath) {

@@ -55,11 +55,18 @@ public:
     std::optional<std::int64_t> savedAt(const std::string& fileName) override;
 
     // The temporary files of these slots' saves that can no longer finish, left by a game that
-    // was killed or crashed in the middle of one: those of a game still running stay.
+    // was killed or crashed in the middle of one, beside the slot or beside the file a slot's
+    // symbolic link names: those of a game still running stay.
     void removeAbandonedTemporaries(std::span<const std::string_view> fileNames);
+
+    // Whether `fd` is open on the file of one of these slots, whatever name or link it was
+    // opened by: a save renames a new file over the slot, and a transcript written there would
+    // go on into the file that it replaced.
+    bool isSlotFile(int fd, std::span<const std::string_view> fileNames) const;
 
 private:
     std::string pathOf(const std::string& fileName) const { return directory_ + "/" + fileName; }
+    void removeAbandonedIn(const std::string& directory, std::span<const std::string_view> fileNames);
     int createTemporary(const std::string& slotPath, std::string& temporaryPath);
     bool writeAll(int fd, std::string_view contents);
 

@@ -17,6 +17,11 @@ bool isParameter(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
 bool isIntermediate(unsigned char c) { return c >= 0x20 && c <= 0x2F; }
 bool isFinal(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
 
+// OSC, DCS, APC, PM and SOS.
+bool opensString(std::string_view bytes) {
+    return bytes.size() >= 2 && bytes[0] == escape && std::string_view("]P_^X").find(bytes[1]) != std::string_view::npos;
+}
+
 // How far one part of a key goes: `end` is one past its last byte.
 struct Extent {
     bool complete;
@@ -43,7 +48,26 @@ Extent scanControl(std::string_view bytes, std::size_t at, bool paused) {
     }
 }
 
+// A string a terminal sends (a reply to a query), from `at` to its BEL or ST (ESC \\). Another
+// ESC ends it too, and begins the next key.
+Extent scanString(std::string_view bytes, std::size_t at, bool paused) {
+    for (std::size_t i = at; i < bytes.size(); ++i) {
+        if (bytes[i] == '\a') return {true, i + 1};
+        if (bytes[i] != escape) continue;
+        if (i + 1 == bytes.size()) return {paused, bytes.size()};
+        return {true, bytes[i + 1] == '\\' ? i + 2 : i};
+    }
+    return {paused, bytes.size()};
+}
+
+// ESC [ M and three bytes of any value: button, column and row.
+Extent scanX10Mouse(std::string_view bytes, std::size_t at, bool paused) {
+    const std::size_t end = at + 3;
+    return end <= bytes.size() ? Extent{true, end} : Extent{paused, bytes.size()};
+}
+
 Extent scanEscape(std::string_view bytes, bool paused) {
+    if (opensString(bytes)) return scanString(bytes, 2, paused);
     std::size_t i = 1;
     if (i < bytes.size() && bytes[i] == escape) ++i;
     if (i == bytes.size()) return {paused, i};
@@ -54,6 +78,7 @@ Extent scanEscape(std::string_view bytes, bool paused) {
         if (j + 1 == bytes.size()) return {paused, j + 1};
         return {true, j + 2};
     }
+    if (j < bytes.size() && bytes[j] == 'M') return scanX10Mouse(bytes, j + 1, paused);
     return scanControl(bytes, j, paused);
 }
 
@@ -77,10 +102,27 @@ std::string hiddenInPrompt(std::string_view sequence) {
 KeyScan scanKey(std::string_view bytes, bool paused) {
     if (bytes.empty()) return {};
     const Extent extent = bytes[0] == escape ? scanEscape(bytes, paused) : scanCharacter(bytes, 0, paused);
-    if (!extent.complete && bytes.size() < maxKeyLength) return {false, extent.end, ""};
+    if (!extent.complete && (bytes.size() < maxKeyLength || opensString(bytes))) return {false, extent.end, ""};
     const std::size_t length = extent.complete ? extent.end : bytes.size();
     // Only a key that sent one byte has a character of its own; Esc is one of them.
     return {true, length, length == 1 ? std::string(1, bytes[0]) : std::string()};
+}
+
+void shortenUnfinishedKey(std::string& bytes) {
+    // Where a string ends depends only on its last byte, which may be the ESC of an ST.
+    if (opensString(bytes) && bytes.size() > maxKeyLength) bytes.erase(2, bytes.size() - 3);
+}
+
+bool goesOnAfterPause(std::string_view cut, char next) {
+    if (cut.empty() || cut[0] != escape) return false;
+    // After Esc alone only what opens a sequence goes on with it; a letter is a key of its own.
+    if (cut.find_first_not_of(escape) == std::string_view::npos)
+        return std::string_view("[O]P_^X").find(next) != std::string_view::npos;
+    if (scanKey(cut, false).complete) return false;
+    std::string joined(cut);
+    joined += next;
+    const KeyScan scan = scanKey(joined, false);
+    return !scan.complete || scan.length > cut.size();
 }
 
 bool takesEscapes(const char* term) {

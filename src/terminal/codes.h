@@ -11,9 +11,14 @@
 //   ESC [ ... final       CSI: arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with modifiers
 //   ESC [ [ x             F1-F5 of the Linux console
 //   ESC O ... final       SS3: arrows, Home, End and F1-F4 in application mode
+//   ESC [ M b x y         a mouse report (X10); ESC [ < ... M is one too (SGR), a CSI
+//   ESC ] ... BEL or ST   a string, such as a terminal's reply to a query: OSC, and with
+//                         ESC P, ESC _, ESC ^, ESC X for ESC ], DCS, APC, PM and SOS; ST is
+//                         ESC \, and read to its end however long
 //   ESC x                 Alt + a key (ESC ESC [ A is Alt + an arrow)
 //   a UTF-8 multi-byte character
-// ESC alone, with nothing after it in time, is the Esc key.
+// ESC alone, with nothing after it in time, is the Esc key; a sequence cut by a pause (a slow
+// link) ends there, and what comes of it after the pause is no key of its own.
 // In a line editor's prompt each written sequence stands between \001 and \002, which mark it as
 // taking no room on the screen.
 #pragma once
@@ -49,10 +54,19 @@ struct KeyScan {
     bool operator==(const KeyScan&) const = default;
 };
 
-// No key press is longer; a longer run of sequence bytes is cut off as one key.
+// No key press is longer; a longer run of sequence bytes is cut off as one key, but for a
+// string, read to its end.
 inline constexpr std::size_t maxKeyLength = 32;
 
 // `paused`: no further byte came in time, so the key ends with what there is.
 KeyScan scanKey(std::string_view bytes, bool paused);
+
+// The bytes of a key not yet complete, cut to what its end depends on, so that a string of
+// any length costs no more than the longest key.
+void shortenUnfinishedKey(std::string& bytes);
+
+// Whether `next`, the first byte after a key that a pause cut short (`cut`, its bytes), is
+// the rest of that key: a lone ESC goes on only with what opens a sequence.
+bool goesOnAfterPause(std::string_view cut, char next);
 
 }  // namespace vantrell

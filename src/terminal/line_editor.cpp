@@ -98,6 +98,18 @@ bool LineEditor::available() { return true; }
 
 LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(nextByte)) {
     if (currentNextByte != nullptr) throw std::logic_error("a second LineEditor at once");
+    currentNextByte = &nextByte_;
+}
+
+LineEditor::~LineEditor() {
+    // History lasts one run of the game and is kept nowhere else.
+    if (started_) clear_history();
+    currentNextByte = nullptr;
+}
+
+bool LineEditor::fits(ScreenSize size) { return size.columns <= maxColumns && size.rows <= maxRows; }
+
+void LineEditor::start() {
     static const bool initialised = [] {
         std::setlocale(LC_CTYPE, "");
         rl_instream = stdin;
@@ -111,14 +123,9 @@ LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(next
         return true;
     }();
     (void)initialised;
-    // History lasts one run of the game and is kept nowhere else.
     clear_history();
-    currentNextByte = &nextByte_;
-}
-
-LineEditor::~LineEditor() {
-    clear_history();
-    currentNextByte = nullptr;
+    stifle_history(historyLimit);
+    started_ = true;
 }
 
 std::optional<std::string> LineEditor::readLine(const std::string& prompt) {
@@ -137,8 +144,10 @@ std::optional<std::string> LineEditor::readLine(const std::string& prompt) {
 #else
 
 bool LineEditor::available() { return false; }
+bool LineEditor::fits(ScreenSize) { return false; }
 LineEditor::LineEditor(std::function<int()> nextByte) : nextByte_(std::move(nextByte)) {}
 LineEditor::~LineEditor() = default;
+void LineEditor::start() {}
 std::optional<std::string> LineEditor::readLine(const std::string&) { return std::nullopt; }
 
 #endif

@@ -6,12 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "core/console.h"
+
 namespace vantrell {
 
 class LineEditor {
 public:
     // Whether this build edits lines at all.
     static bool available();
+    // The editor keeps copies of the whole screen, which on a terminal of absurd size would
+    // take all memory: beyond this the lines are read without it.
+    static constexpr int maxColumns = 500, maxRows = 500;
+    static bool fits(ScreenSize size);
+    // The lines Up and Down go back through; the oldest go first.
+    static constexpr int historyLimit = 500;
 
     // What `nextByte` gives instead of a byte.
     static constexpr int ended = -1;
@@ -24,12 +32,18 @@ public:
     LineEditor(const LineEditor&) = delete;
     LineEditor& operator=(const LineEditor&) = delete;
 
+    // Starts the editor, which takes the terminal's size and modes as it starts: those of a
+    // terminal it fits, in which typed lines are echoed. Before the first line.
+    void start();
+    bool started() const { return started_; }
+
     // One line, without its line end, typed after `prompt`, which the editor shows and redraws
     // itself; nothing at the end of input.
     std::optional<std::string> readLine(const std::string& prompt);
 
 private:
     std::function<int()> nextByte_;
+    bool started_ = false;
     std::string lastStored_;
 };
 

@@ -1,5 +1,6 @@
 #include "terminal/modes.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -42,12 +43,14 @@ struct SignalState {
     int fd = -1;      // the input terminal, if there is one
     int output = -1;  // where the last bytes of the game go
     termios found{};
-    termios word{};
+    termios line{};  // lines typed with the terminal's own echo and editing
+    termios word{};  // that, or as for keys where a line editor reads every word
     termios key{};
     termios editor{};  // the line editor's modes when the game was stopped
     volatile sig_atomic_t wordsToEditor = 0;
     volatile sig_atomic_t inKeyMode = 0;
     volatile sig_atomic_t inEditMode = 0;
+    volatile sig_atomic_t inPlainLine = 0;
     volatile sig_atomic_t resumed = 0;
     volatile sig_atomic_t redraw = 0;
     volatile sig_atomic_t endLine = 0;
@@ -75,17 +78,22 @@ void install(int signal, void (*handler)(int)) {
 }
 
 void deriveGameModes() {
-    state.word = state.found;
-    state.word.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
-    state.word.c_iflag |= ICRNL;
-    state.key = state.word;
+    state.line = state.found;
+    state.line.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+    state.line.c_iflag |= ICRNL;
+    // The game's lines end in \n alone: the terminal must start each at the left edge.
+    state.line.c_oflag |= OPOST | ONLCR;
+    state.key = state.line;
     state.key.c_lflag &= ~(ICANON | ECHO);
     state.key.c_cc[VMIN] = 1;
     state.key.c_cc[VTIME] = 0;
-    if (state.wordsToEditor) state.word = state.key;
+    state.word = state.wordsToEditor ? state.key : state.line;
 }
 
-void applyGameMode() { tcsetattr(state.fd, TCSANOW, state.inKeyMode ? &state.key : &state.word); }
+void applyGameMode() {
+    const termios& mode = state.inKeyMode ? state.key : state.inPlainLine ? state.line : state.word;
+    tcsetattr(state.fd, TCSANOW, &mode);
+}
 
 void resumeGame() {
     if (state.inEditMode)
@@ -96,8 +104,12 @@ void resumeGame() {
     state.redraw = 1;
 }
 
+// Only what the output takes at once: a reader that stopped reading must not keep the game
+// from ending.
 void writeOut(std::string_view bytes) {
     while (!bytes.empty()) {
+        pollfd ready{state.output, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return;
         const ssize_t n = ::write(state.output, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
@@ -196,6 +208,7 @@ TerminalModes::TerminalModes(int input, int output) {
     state.output = output;
     state.inKeyMode = 0;
     state.inEditMode = 0;
+    state.inPlainLine = 0;
     state.resumed = 0;
     state.redraw = 0;
     state.endLine = 0;
@@ -270,6 +283,18 @@ TerminalModes::KeyMode::KeyMode(TerminalModes& modes) : modes_(modes) {
 TerminalModes::KeyMode::~KeyMode() {
     if (!modes_.active_) return;
     state.inKeyMode = 0;
+    applyGameMode();
+}
+
+TerminalModes::PlainLine::PlainLine(TerminalModes& modes) : modes_(modes) {
+    if (!modes_.active_) return;
+    state.inPlainLine = 1;
+    applyGameMode();
+}
+
+TerminalModes::PlainLine::~PlainLine() {
+    if (!modes_.active_) return;
+    state.inPlainLine = 0;
     applyGameMode();
 }
 

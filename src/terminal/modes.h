@@ -45,6 +45,19 @@ public:
         TerminalModes& modes_;
     };
 
+    // Where a line editor reads the words, one line read without it while this lives: typed
+    // with the terminal's own echo and editing.
+    class PlainLine {
+    public:
+        explicit PlainLine(TerminalModes& modes);
+        ~PlainLine();
+        PlainLine(const PlainLine&) = delete;
+        PlainLine& operator=(const PlainLine&) = delete;
+
+    private:
+        TerminalModes& modes_;
+    };
+
     // A line editor sets modes of its own while it lives: a stop and resume in between put
     // back whatever the editor had set, and word mode follows it.
     class EditMode {

@@ -1,5 +1,6 @@
 #include "terminal/output_buffer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@ namespace vantrell {
 
 namespace {
 
-constexpr const char* outputFailed = "could not write the game's output";
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 }  // namespace
 
@@ -25,6 +26,7 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::flush(std::string_view first) {
+    releaseEndingSignals();
     try {
         if (!first.empty()) {
             if (hasRoomFor(first.size())) {
@@ -38,28 +40,47 @@ void OutputBuffer::flush(std::string_view first) {
         writeAll(fd_, {data_.get(), size_}, outputFailed);
     } catch (...) {
         size_ = 0;
-        releaseEndingSignals();
         throw;
     }
     size_ = 0;
-    releaseEndingSignals();
 }
 
 void OutputBuffer::putAfterFlush(std::string_view bytes) {
     flush();
-    if (bytes.size() > capacity) {
-        try {
-            writeAll(fd_, bytes, outputFailed);
-        } catch (...) {
-            releaseEndingSignals();
-            throw;
-        }
-        releaseEndingSignals();
-        return;
-    }
+    if (bytes.size() > capacity) return writeAll(fd_, bytes, outputFailed);
     holdEndingSignals();
     copy(bytes, data_.get());
     size_ = bytes.size();
+}
+
+bool OutputBuffer::endingSignalWaiting() const {
+    sigset_t waiting;
+    if (!signalsHeld_ || sigpending(&waiting) != 0) return false;
+    for (int s : endingSignals)
+        if (sigismember(&waiting, s) == 1) return true;
+    return false;
+}
+
+void OutputBuffer::writeWithoutWaiting() {
+    const std::size_t written = vantrell::writeWithoutWaiting(fd_, {data_.get(), size_});
+    std::memmove(data_.get(), data_.get() + written, size_ - written);
+    size_ -= written;
+}
+
+std::size_t writeWithoutWaiting(int fd, std::string_view bytes) {
+    // Another program may share the descriptor's flags: they are put back at once.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ((flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)) return 0;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n > 0)
+            written += static_cast<std::size_t>(n);
+        else if (n >= 0 || errno != EINTR)
+            break;
+    }
+    if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, flags);
+    return written;
 }
 
 bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
@@ -85,7 +106,7 @@ void writeAll(int fd, std::string_view bytes, const char* what) {
 void OutputBuffer::holdEndingSignals() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
+    for (int s : endingSignals) sigaddset(&ending, s);
     sigprocmask(SIG_BLOCK, &ending, &maskBefore_);
     signalsHeld_ = true;
 }

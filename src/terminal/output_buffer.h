@@ -16,6 +16,12 @@ namespace vantrell {
 bool wouldBlock(int error);
 void waitUntilReady(int fd, short events);
 
+// What a failed write of the game's output says, before the system's reason.
+inline constexpr const char* outputFailed = "could not write the game's output";
+
+// As much of `bytes` as `fd` takes at once, however it was opened; how much that was.
+std::size_t writeWithoutWaiting(int fd, std::string_view bytes);
+
 // All of `bytes`, however many writes it takes. A game no one sees, or a transcript lost on a
 // full disk, must not end as if shown: a failed write throws std::system_error with `what`.
 void writeAll(int fd, std::string_view bytes, const char* what);
@@ -53,6 +59,12 @@ public:
     // Writes `first`, then all that was put, in one write where they fit. Emptied even when
     // the write fails, and then throws as writeAll does.
     void flush(std::string_view first = {});
+    // Whether a signal that ends the game came while output was put here.
+    bool endingSignalWaiting() const;
+    // What the output takes at once of what was put, taken from the front.
+    void writeWithoutWaiting();
+    // The output is put together: a signal that came meanwhile acts now.
+    void releaseEndingSignals();
 
 private:
     // An empty view may hold no pointer at all, which memcpy must not be given.
@@ -61,13 +73,13 @@ private:
     }
     void putAfterFlush(std::string_view bytes);
     void holdEndingSignals();
-    void releaseEndingSignals();
 
     int fd_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
-    // While output waits here, the signals that end the game wait too: one that comes then
-    // acts only once everything written before it is out.
+    // While output is put together here, the signals that end the game wait, so that one acts
+    // only once what was shown before it is out; never across a write, which a reader that
+    // stopped reading can hold up for good. One that comes during a write ends the game there.
     bool signalsHeld_ = false;
     sigset_t maskBefore_{};
 };

@@ -21,12 +21,15 @@ namespace {
 
 // Long enough for the rest of an escape sequence to arrive, short enough that Esc feels at once.
 constexpr int sequenceTimeoutMs = 100;
+// How late the rest of a sequence may come after that pause, over a slow link, and still be
+// taken for its rest rather than for keys of its own.
+constexpr int lateRestTimeoutMs = 500;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
 
 // The longest pause between the keys of one typed word: letters that follow a key press at
 // least this fast are typing, not answers to the next prompt.
-constexpr int typingGapMs = 400;
+constexpr std::chrono::milliseconds typingGap{400};
 
 // A screen's text kept for drawing it again: far more than fits on any screen.
 constexpr std::size_t shownLimit = 64 * 1024;
@@ -60,6 +63,7 @@ TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)
     if (LineEditor::available() && input == STDIN_FILENO && output == STDOUT_FILENO && modes_.active() &&
         outputIsTerminal_)
         editor_ = std::make_unique<LineEditor>([this] { return readEditorByte(); });
+    if (editor_ && editorFits()) editor_->start();
     if (editor_) modes_.leaveWordsToAnEditor();
     measureWidth();
 }
@@ -142,6 +146,7 @@ void TerminalConsole::writeLine(std::string_view text) {
 }
 
 void TerminalConsole::readWord(std::string& target) {
+    cutKey_.clear();
     // A terminal hands over whole lines; a pipe may have cut a word in two.
     auto word = typed_.nextWord([this](std::string& text) { return readMore(text); },
                                 modes_.active() ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks);
@@ -185,43 +190,66 @@ void TerminalConsole::recordKey(std::string_view key) {
 std::string TerminalConsole::readTerminalKey() {
     TerminalModes::KeyMode keyMode(modes_);
     dropSpilledWord();
-    std::string bytes = std::move(keyBytes_);
-    keyBytes_.clear();
-    if (bytes.empty()) {
-        const int first = readByte(-1);
-        if (first == ended) endOfInput();
-        bytes += static_cast<char>(first);
-    }
-    if (static_cast<unsigned char>(bytes[0]) == modes_.endOfInputByte()) endOfInput();
-    KeyScan scan = scanKey(bytes, false);
-    while (!scan.complete) {
-        const int next = readByte(sequenceTimeoutMs);
-        if (next < 0) {
-            scan = scanKey(bytes, true);
-        } else {
-            bytes += static_cast<char>(next);
-            scan = scanKey(bytes, false);
+    for (;;) {
+        std::string bytes = std::move(keyBytes_);
+        keyBytes_.clear();
+        std::string cut = std::move(cutKey_);
+        cutKey_.clear();
+        if (bytes.empty()) {
+            int first = cut.empty() ? timedOut : readByte(lateRestTimeoutMs);
+            if (first == timedOut) {
+                cut.clear();
+                first = readByte(-1);
+            }
+            if (first == ended) endOfInput();
+            bytes += static_cast<char>(first);
         }
+        if (static_cast<unsigned char>(bytes[0]) == modes_.endOfInputByte()) endOfInput();
+        // The rest of a key that a pause cut short was pressed with it, and chooses nothing.
+        const bool rest = !cut.empty() && goesOnAfterPause(cut, bytes[0]);
+        if (rest) bytes.insert(0, cut);
+        bool cutShort = false;
+        KeyScan scan = scanKey(bytes, false);
+        while (!scan.complete) {
+            shortenUnfinishedKey(bytes);
+            const int next = readByte(sequenceTimeoutMs);
+            if (next < 0) {
+                scan = scanKey(bytes, true);
+                cutShort = true;
+            } else {
+                bytes += static_cast<char>(next);
+                scan = scanKey(bytes, false);
+            }
+        }
+        if (cutShort && scan.length == bytes.size()) cutKey_ = bytes;
+        keyBytes_ = bytes.substr(scan.length);
+        if (rest) continue;
+        // Only a letter: digits are the fights' keys, which a player may well press in a row.
+        if (scan.key.size() == 1 && isLetter(static_cast<unsigned char>(scan.key[0])))
+            spillUntil_ = std::chrono::steady_clock::now() + typingGap;
+        return scan.key;
     }
-    keyBytes_ = bytes.substr(scan.length);
-    // Only a letter: digits are the fights' keys, which a player may well press in a row.
-    spillPossible_ = scan.key.size() == 1 && isLetter(static_cast<unsigned char>(scan.key[0]));
-    return scan.key;
 }
 
 // The rest of a word typed where one key was asked for: letters that follow the key at typing
 // speed and end in a line end are that line, and are dropped with it. Letters that end
 // otherwise were key presses after all, and stay to be read.
 void TerminalConsole::dropSpilledWord() {
-    if (!spillPossible_) return;
-    spillPossible_ = false;
+    if (!spillUntil_) return;
+    const auto until = *spillUntil_;
+    spillUntil_.reset();
     std::string typed = std::move(keyBytes_);
     keyBytes_.clear();
+    // Each letter gives the next one the time a typist takes.
+    auto deadline = until;
     for (std::size_t at = 0;; ++at) {
         if (at == typed.size()) {
-            const int byte = readByte(typingGapMs);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            const int byte = readByte(static_cast<int>(left.count()));
             if (byte < 0) break;
             typed += static_cast<char>(byte);
+            deadline = std::chrono::steady_clock::now() + typingGap;
         }
         const char c = typed[at];
         if (isLineEnd(c)) {
@@ -289,13 +317,20 @@ void TerminalConsole::put(std::string_view bytes) {
 
 // Only where the game is about to wait for the player, and on the way out.
 void TerminalConsole::flush() {
-    // First, while the signals that end the game still wait for the output.
-    flushTranscript();
     if (pending_.size() > openLineAt_ && !openLine_.empty()) openLineShown_ = true;
     // After a stop and resume the shell may have changed the colours the output starts in.
     const bool showColor = modes_.takeResumed() && colorShownAtFlush_;
     // Before the write: a signal may end the game as soon as the output is out.
     noteOutputAtExit();
+    // A signal that came while the output was put together acts once what goes out without
+    // waiting is out; none waits across a write, which a reader that stopped reading can hold
+    // up for good. The transcript goes first, so that it loses nothing the screen showed.
+    if (pending_.endingSignalWaiting()) {
+        if (transcript_ >= 0) recorded_.erase(0, writeWithoutWaiting(transcript_, recorded_));
+        pending_.writeWithoutWaiting();
+    }
+    pending_.releaseEndingSignals();
+    flushTranscript();
     try {
         pending_.flush(showColor ? sgrFor(colorAtFlush_) : std::string());
     } catch (...) {
@@ -340,6 +375,15 @@ int TerminalConsole::openTranscript(const std::string& path) {
     return fd;
 }
 
+// The editor measures its input, the game its output: both must fit.
+bool TerminalConsole::editorFits() const {
+    for (int fd : {input_, output_}) {
+        winsize size{};
+        if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && !LineEditor::fits({size.ws_col, size.ws_row})) return false;
+    }
+    return true;
+}
+
 std::optional<ScreenSize> TerminalConsole::screenSize() const {
     winsize size{};
     if (!outputIsTerminal_ || ::ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 ||
@@ -350,10 +394,9 @@ std::optional<ScreenSize> TerminalConsole::screenSize() const {
 
 // Appends what the next read gives to `typed`; false at the end of input.
 bool TerminalConsole::readMore(std::string& typed) {
-    if (editor_) {
-        dropSpilledWord();
-        return readEditedLine(typed);
-    }
+    if (editor_) dropSpilledWord();
+    if (editor_ && editorFits()) return readEditedLine(typed);
+    TerminalModes::PlainLine plain(modes_);
     flush();
     // Waiting in a poll, which a stop and resume or a new size interrupts, to draw the screen
     // again; the terminal keeps what was typed of the line meanwhile.
@@ -387,6 +430,10 @@ bool TerminalConsole::readMore(std::string& typed) {
 // The editor shows the open line as its prompt, so it is held back here; had it been written
 // already, the editor writes it over itself.
 bool TerminalConsole::readEditedLine(std::string& typed) {
+    if (!editor_->started()) {
+        TerminalModes::PlainLine plain(modes_);
+        editor_->start();
+    }
     const std::string prompt = editorPrompt();
     pending_.truncate(openLineAt_);
     if (openLineShown_) put("\r");

@@ -1,7 +1,9 @@
 // The console on a Linux terminal, or on files and pipes when the game is not run in one.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,7 @@ private:
     void flushTranscript(bool all = false);
     bool readMore(std::string& typed);
     bool readEditedLine(std::string& typed);
+    bool editorFits() const;
     std::string editorPrompt() const;
     int readByte(int timeoutMs);
     std::string readTerminalKey();
@@ -105,7 +108,7 @@ private:
     // A letter chosen at a key prompt may be the first of a word typed in error; when the
     // rest follows at typing speed, it is dropped with its line end rather than spilling into
     // the next prompt.
-    bool spillPossible_ = false;
+    std::optional<std::chrono::steady_clock::time_point> spillUntil_;
     // Where the open line's bytes begin in `pending_`, and whether some were written already.
     std::size_t openLineAt_ = 0;
     bool openLineShown_ = false;
@@ -114,6 +117,8 @@ private:
     TypedWords typed_;
     // Bytes read with a key press that start the next one.
     std::string keyBytes_;
+    // The last key, when a pause cut it short: its rest may still come.
+    std::string cutKey_;
     std::unique_ptr<LineEditor> editor_;
 };
 

@@ -79,6 +79,11 @@ inline std::size_t count(std::string_view text, std::string_view part) {
     return n;
 }
 
+inline std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // A directory of its own for one game, removed with all it holds.
 class TempDirectory {
 public:
@@ -120,6 +125,7 @@ struct Launch {
     bool throughShell = false;
     const char* term = "xterm";  // null: TERM unset
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    bool outputProcessing = true;  // as the terminal is found: without, as after stty -opost
 };
 
 [[noreturn]] inline void execGame(const Launch& launch = {}) {
@@ -165,6 +171,7 @@ public:
         termios modes{};
         tcgetattr(slave_, &modes);
         modes.c_lflag &= ~ECHOE;
+        if (!launch.outputProcessing) modes.c_oflag &= ~OPOST;
         tcsetattr(slave_, TCSANOW, &modes);
         tcgetattr(slave_, &found_);
         if (asJob && (pipe(report_) != 0 || pipe(control_) != 0)) throw std::runtime_error("pipe");
@@ -426,7 +433,7 @@ struct Piping {
     // them; the script then comes in pieces, and the output is read only after a while.
     bool nonBlocking = false;
     const char* outputFile = nullptr;  // written there instead of to a pipe
-    bool outputClosed = false;
+    int closed = -1;  // a standard descriptor the game finds closed
     const Flood* flood = nullptr;  // typed after the script
     Launch launch = {};
 };
@@ -450,7 +457,7 @@ inline PipedRun runPiped(std::string_view script, const Piping& piping = {}) {
             if (file < 0 || dup2(file, 1) != 1) _exit(126);
             close(file);
         }
-        if (piping.outputClosed) close(1);
+        if (piping.closed >= 0) close(piping.closed);
         execGame(piping.launch);
     }
     close(in[0]);

@@ -97,7 +97,8 @@ test('every text on the page reads at 4.5:1 or more, and the title keeps its blu
 });
 
 test('the 25 rows fit every window from 683x384 up, centred, without sideways scrolling', async () => {
-  const { page, player } = await freshPage(1280, 595);
+  // Started narrow, in the reading view with its keys, then widened.
+  const { page, player } = await freshPage(390, 844);
   await player.startNewGame();
   await player.typeLine('location');
   await player.waiting();
@@ -109,17 +110,39 @@ test('the 25 rows fit every window from 683x384 up, centred, without sideways sc
     const got = await page.evaluate(() => {
       const rows = [...document.querySelectorAll('.xterm-rows > div')].map(row => row.getBoundingClientRect().toJSON());
       const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-      return { rows, screen: screen.toJSON(), scrollWidth: document.documentElement.scrollWidth };
+      return { rows, screen: screen.toJSON(), scrollWidth: document.documentElement.scrollWidth, keysHidden: document.getElementById('keys').hidden };
     });
     assert.equal(got.rows.length, 25, at);
     for (const [n, row] of got.rows.entries())
       assert.ok(row.top >= 0 && row.bottom <= height && row.left >= 0 && row.right <= width, `${at}: row ${n + 1} at ${JSON.stringify(row)}`);
     assert.ok(got.scrollWidth <= width, `${at}: ${got.scrollWidth} px wide`);
+    assert.ok(got.keysHidden, `${at}: no keys on a desktop unless asked for`);
     const { screen } = got;
     if (width === 1920) assert.ok(screen.height >= 0.7 * height || screen.width >= 0.7 * width, `${at}: ${JSON.stringify(screen)}`);
     // Centred in its share of the window: as much room above it as below.
     assert.ok(Math.abs(screen.top - (height - screen.bottom)) <= 16, `${at}: ${JSON.stringify(screen)}`);
   }
+  await page.close();
+});
+
+test('while the game loads, its place is held and says so', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise(resolve => (release = resolve));
+  page.on('request', request => (request.url().endsWith('.wasm') ? held.then(() => request.continue()) : request.continue()));
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.getElementById('terminal').classList.contains('open'));
+  const place = () => page.$eval('#screen', screen => screen.getBoundingClientRect().toJSON());
+  const loading = await place();
+  assert.match(await page.$eval('#screen', screen => screen.innerText), /Loading the game/);
+  release();
+  await page.waitForFunction(() => window.vantrell?.page.waiting);
+  const loaded = await place();
+  for (const side of ['left', 'top', 'width', 'height'])
+    assert.ok(Math.abs(loading[side] - loaded[side]) <= 4, `${side}: ${loading[side]} while loading, ${loaded[side]} after`);
+  assert.doesNotMatch(await page.$eval('#screen', screen => screen.innerText), /Loading/);
   await page.close();
 });
 
