@@ -232,6 +232,32 @@ test('on a phone, every letter a soft keyboard sends as key code 229 plays as on
   await page.close();
 });
 
+test('on a phone, the newest line stays in view above the keys, and a death offers its take-back as a button', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  const player = await Player.on(page);
+  await page.goto(url);
+  await player.startNewGame();
+  await player.typeLine('forward');
+  await player.waiting();
+  await player.typeLine('back');  // the recreation room while the alarm sounds
+  await player.waitForText('GAME OVER');
+  assert.equal(await player.waiting(), 'key');
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  assert.deepEqual(await page.$$eval('#key-buttons button', all => all.map(b => b.textContent)), ['u Take back', 'Main menu']);
+  const view = await page.evaluate(() => {
+    const story = document.querySelector('#story');
+    const last = story.lastElementChild.lastElementChild.getBoundingClientRect();
+    return { bottom: last.bottom, storyBottom: story.getBoundingClientRect().bottom, text: story.lastElementChild.lastElementChild.textContent };
+  });
+  assert.match(view.text, /^Press U to take back your last move/);
+  assert.ok(view.bottom <= view.storyBottom + 1, JSON.stringify(view));
+  await page.tap('#key-buttons button[data-key="u"]');
+  await player.waitForText('security station');
+  assert.equal(await player.waiting(), 'line');
+  await page.close();
+});
+
 test('a screen reader hears each new piece once, as words, the title as VANTRELL, never the typed word', async () => {
   const { page, player } = await freshPage(1400, 700);
   const log = () => page.$$eval('[aria-live]', regions => regions.map(region => region.textContent).join('\n'));

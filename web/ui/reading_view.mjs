@@ -12,6 +12,15 @@ export class ReadingView {
     this.element = element;
     this.next = 0;        // the first story line not yet given to a screen
     this.current = null;  // { screen, lines, element }
+    // The newest line stays in view when the view itself shrinks (buttons appear below it),
+    // unless the player has scrolled back to read.
+    this.pinned = true;
+    element.addEventListener('scroll', () => {
+      this.pinned = element.scrollTop + element.clientHeight >= element.scrollHeight - 4;
+    });
+    new ResizeObserver(() => {
+      if (this.pinned) element.scrollTop = element.scrollHeight;
+    }).observe(element);
   }
 
   // Draws what is new; the screens before the last clear do not change any more.
@@ -26,6 +35,7 @@ export class ReadingView {
     this.draw(this.current, this.story.openLine());
     const scroller = this.element;
     scroller.scrollTop = scroller.scrollHeight;
+    this.pinned = true;
   }
 
   start(screen) {

@@ -13,6 +13,9 @@ export function labelFor(key, texts) {
     }
   } else if (/^[a-z]$/.test(key)) {
     for (const text of [...texts].reverse()) {
+      // "Press U to take back your last move, ...": the words after "to".
+      const offer = new RegExp(`\\bPress ${key.toUpperCase()} to (\\w+(?: back)?)`).exec(text);
+      if (offer) return offer[1][0].toUpperCase() + offer[1].slice(1);
       if (/\(y\/n\)\s*$/.test(text) && (key === 'y' || key === 'n')) return key === 'y' ? 'Yes' : 'No';
       if (!/\?\s*$/.test(text)) continue;
       const word = text.split(/[\s?]+/).find(w => w[0] === key.toUpperCase());
@@ -20,6 +23,15 @@ export function labelFor(key, texts) {
     }
   }
   return null;
+}
+
+// "... or any other key for the main menu.": where any key goes on to; else "Continue".
+function continueLabel(texts) {
+  for (const text of texts) {
+    const to = /any other key for the ([\w ]+)\./.exec(text);
+    if (to) return to[1][0].toUpperCase() + to[1].slice(1);
+  }
+  return 'Continue';
 }
 
 export class TouchKeys {
@@ -61,7 +73,7 @@ export class TouchKeys {
       for (const key of keys) {
         const button = document.createElement('button');
         button.type = 'button';
-        const label = key === ' ' ? 'Continue' : labelFor(key, texts);
+        const label = key === ' ' ? continueLabel(texts) : labelFor(key, texts);
         button.textContent = label ? (key === ' ' ? label : `${key} ${label}`) : key;
         button.dataset.key = key;
         button.addEventListener('click', () => {
