@@ -55,7 +55,7 @@ const Lines silence{};
 INSTANTIATE_TEST_SUITE_P(
     Table, ActionReplies,
     ::testing::Values(
-        ReplyCase{"hall", "xyzzy", cannot}, ReplyCase{"intro", "Door", cannot},
+        ReplyCase{"hall", "xyzzy", cannot}, ReplyCase{"recroom", "WEIGHTS", {"You have no time to work out."}},
         ReplyCase{"security", "door", cannot}, ReplyCase{"security", "hypo", cannot},
         ReplyCase{"recroom", "weights", {"You have no time to work out."}},
         ReplyCase{"recroom", "tv", cannot}, ReplyCase{"elevator", "lift", cannot},
@@ -471,14 +471,15 @@ TEST_F(Action, EachGrenadeBlastsTheRubble) {
 }
 
 // While a grenade is left the rubble is too heavy to move; with none, the player digs through.
-TEST_F(Action, TheRubbleGivesWayToBareHandsOnlyWithNoGrenadeLeft) {
+TEST_F(Action, TheRubbleTakesAGrenadeAndGivesWayToBareHandsOnlyWithNoneLeft) {
     game.state.civ = 1;
     game.state.grenades = 1;
     EXPECT_EQ(act("srubblea", "rubble"), returned);
-    EXPECT_EQ(screen().size(), 2u);
-    EXPECT_EQ(game.state.civ, 1);
+    EXPECT_TRUE(screen().front().starts_with("   You pull the pin")) << screen().front();
+    EXPECT_EQ(game.state.grenades, 0);
+    EXPECT_EQ(game.state.civ, 0);
 
-    game.state.grenades = 0;
+    game.state.civ = 1;
     EXPECT_EQ(act("srubblea", "rubble"), returned);
     ASSERT_EQ(screen().size(), 3u);
     EXPECT_TRUE(screen()[2].ends_with("You can move forward or back.")) << screen()[2];
@@ -589,7 +590,10 @@ TEST_F(Action, TheBlockadeGuardsRationsUnlessTheKeyIsCarried) {
         EXPECT_EQ(game.state.guard, 0);
         const bool key = std::string(item1) == "Key";
         EXPECT_EQ(game.state.item1, key ? "Key" : "Rations");
-        EXPECT_EQ(screen(), key ? Lines{} : Lines{"You gain Rations."});
+        // The intersection, now without its guard, then what he left.
+        ASSERT_FALSE(screen().empty());
+        EXPECT_EQ(screen().front(), "   You stand at the intersection. Both ends of the road are barricaded with");
+        EXPECT_EQ(screen().back(), key ? "is covered in graffiti." : "You gain Rations.");
     }
     // Gone: no one to raise a weapon at.
     EXPECT_EQ(act("blockade", "guard"), returned);
@@ -636,38 +640,64 @@ TEST_F(Action, TheOfficersFallAndTheRoadOpens) {
     EXPECT_EQ(game.state.grenades, 0);
 }
 
+// The key with its second word, or the lock it is meant for named at once.
 TEST_F(Action, TheKeyAtTheEndOfTheRoadLeadsToWasteland) {
-    GameState& s = game.state;
-    s.item1 = "Key";
-    s.item2 = "PSC-Pass";
-    s.primaryWeapon = "AK";
-    s.secondaryWeapon = "9mm";
-    s.primaryAmmo = 12;
-    s.primaryClips = 2;
-    s.secondaryAmmo = 5;
-    s.secondaryClips = 1;
-    s.grenades = 1;
-    s.medHypos = 4;
-    s.armor = 25;
-    s.health = 70;
-    s.civ = 1;
-    press("  ");      // the sage
-    press("abcde ");  // the dream
-    press("  ");      // waking, and the road to Wasteland
-    EXPECT_EQ(act("endofroad", "key", "padlock"), returned);
-    EXPECT_FALSE(console.inputLeft());
-    EXPECT_EQ(s.location, "wasteintroa");
-    EXPECT_EQ(s.primaryWeapon, "none");
-    EXPECT_EQ(s.secondaryWeapon, "none");
-    EXPECT_EQ(s.primaryAmmo + s.primaryClips + s.secondaryAmmo + s.secondaryClips, 0);
-    EXPECT_EQ(s.item1, "none");
-    EXPECT_EQ(s.item2, "none");
-    EXPECT_EQ(s.civ, 0);
-    EXPECT_EQ(s.alarm, 0);
-    EXPECT_EQ(s.grenades, 1);
-    EXPECT_EQ(s.medHypos, 4);
-    EXPECT_EQ(s.armor, 25);
-    EXPECT_EQ(s.health, 70);
+    for (const auto& [word, with] : {std::pair{"key", "padlock"}, std::pair{"padlock", ""}, std::pair{"door", ""},
+                                     std::pair{"lock", ""}}) {
+        SCOPED_TRACE(word);
+        newGame(game.state);
+        GameState& s = game.state;
+        s.item1 = "Key";
+        s.item2 = "PSC-Pass";
+        s.primaryWeapon = "AK";
+        s.secondaryWeapon = "9mm";
+        s.primaryAmmo = 12;
+        s.primaryClips = 2;
+        s.secondaryAmmo = 5;
+        s.secondaryClips = 1;
+        s.grenades = 1;
+        s.medHypos = 4;
+        s.armor = 25;
+        s.health = 70;
+        s.civ = 1;
+        press("  ");      // the sage
+        press("abcde ");  // the dream
+        press("  ");      // waking, and the road to Wasteland
+        EXPECT_EQ(act("endofroad", word, with), returned);
+        EXPECT_FALSE(console.inputLeft());
+        EXPECT_EQ(s.location, "wasteintroa");
+        EXPECT_EQ(s.primaryWeapon, "none");
+        EXPECT_EQ(s.secondaryWeapon, "none");
+        EXPECT_EQ(s.primaryAmmo + s.primaryClips + s.secondaryAmmo + s.secondaryClips, 0);
+        EXPECT_EQ(s.item1, "none");
+        EXPECT_EQ(s.item2, "none");
+        EXPECT_EQ(s.civ, 0);
+        EXPECT_EQ(s.alarm, 0);
+        EXPECT_EQ(s.grenades, 1);
+        EXPECT_EQ(s.medHypos, 4);
+        EXPECT_EQ(s.armor, 25);
+        EXPECT_EQ(s.health, 70);
+    }
+}
+
+// Naming what an item is for uses the item, as its own word does.
+TEST_F(Action, AnItemIsUsedOnWhatItFitsByNamingThat) {
+    game.state.item1 = "Key";
+    EXPECT_EQ(act("RACa", "door"), returned);
+    EXPECT_EQ(screen(), Lines{"It doesn't fit its lock."});
+
+    game.state.item1 = "Rations";
+    game.state.civ = 1;
+    EXPECT_EQ(act("bumra", "rations"), returned);
+    EXPECT_EQ(game.state.item1, "Key");
+    EXPECT_TRUE(wrote("You gain a Key."));
+
+    game.state.item1 = "Lighter";
+    game.state.civ = 0;
+    press(std::string(10, ' '));  // the town scene's pages
+    EXPECT_EQ(act("wastemil", "lighter"), returned);
+    EXPECT_EQ(game.state.location, "sewer2a");
+    EXPECT_EQ(game.state.item1, "none");
 }
 
 }  // namespace

@@ -30,15 +30,106 @@ TEST_P(CommandWords, AnswerOnAClearedScreen) {
     EXPECT_EQ(screen(), expected);
 }
 
+const std::vector<std::string> refused{"Invalid Command.", "Type help to see the commands."};
+const std::vector<std::string> labDoor{"In front of you is a door."};
+const std::vector<std::string> noWay{"You can't move that direction currently."};
+
+// Any letter case and the usual synonyms for the words the player is told of; the hidden
+// words only as they are spelled, and a letter alone is no direction.
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandWords,
-    ::testing::Values(WordCase{"xyzzy", {"Invalid Command."}}, WordCase{"Help", {"Invalid Command."}},
-                      WordCase{"FORWARD", {"Invalid Command."}}, WordCase{"wce", {"Invalid Command."}},
-                      WordCase{"red_ravens_sing_odd_0", {"Invalid Command."}},
-                      WordCase{"bkegtfdpqfgfphnofc", {"Invalid Command."}},
-                      WordCase{"location", {"In front of you is a door."}},
-                      WordCase{"back", {"You can't move that direction currently."}},
-                      WordCase{"go back", {"You can't move that direction currently."}}));
+    ::testing::Values(WordCase{"xyzzy", refused}, WordCase{"wce", refused}, WordCase{"red_ravens_sing_odd_0", refused},
+                      WordCase{"bkegtfdpqfgfphnofc", refused}, WordCase{"MEL", refused}, WordCase{"b", refused},
+                      WordCase{"location", labDoor}, WordCase{"Location", labDoor}, WordCase{"LOCATION", labDoor},
+                      WordCase{"look", labDoor}, WordCase{"l", labDoor}, WordCase{"Look", labDoor},
+                      WordCase{"back", noWay}, WordCase{"Back", noWay}, WordCase{"go back", noWay}));
+
+TEST_F(CommandLoop, OnlyTheFirstFewRefusalsPointToHelp) {
+    for (int i = 0; i < 5; ++i) type("xyzzy");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    const auto hints = [&] {
+        int n = 0;
+        for (const auto& s : console.screens())
+            for (const auto& line : s.texts()) n += line == "Type help to see the commands.";
+        return n;
+    };
+    EXPECT_EQ(hints(), Session::refusalsPointingToHelp);
+    // A new game points to help afresh.
+    type("xyzzy");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(hints(), Session::refusalsPointingToHelp + 1);
+}
+
+// Enter alone at a prompt for what a command works on: back to the command prompt, nothing
+// done and nothing cleared.
+TEST_F(CommandLoop, EnterAloneAtAnObjectPromptGoesBack) {
+    game.state.item1 = "Key";
+    for (const auto& [command, prompt] : {std::pair{"examine", "Object: "}, std::pair{"action", "Object: "},
+                                          std::pair{"talk", "Individual: "}, std::pair{"go", "Direction: "}}) {
+        SCOPED_TRACE(command);
+        console.forget();
+        type(command);
+        type("");
+        EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+        EXPECT_EQ(console.clears(), 0);
+        EXPECT_EQ(screen(), (std::vector<std::string>{"Command: " + std::string(command), prompt, "Command: "}));
+        EXPECT_EQ(game.state.location, "intro");
+        EXPECT_EQ(game.state.item1, "Key");
+    }
+    // The key's own question comes on a screen of its own, which gives way to the place.
+    console.forget();
+    type("action key");
+    type("");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(screenBefore(1), std::vector<std::string>{"Use Key With What: "});
+    EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
+    EXPECT_EQ(game.state.item1, "Key");
+}
+
+TEST_F(CommandLoop, SeveralWordsNameOneThingOrLeaveTheRestForTheNextPrompt) {
+    game.state.location = "security";
+    type("examine alarm shut-off");
+    type("X the Computers");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(screenBefore(1),
+              (std::vector<std::string>{"The alarm is active.", "Command: X the Computers", "Object: "}));
+    EXPECT_TRUE(screen().front().starts_with("All of the computers are on.")) << screen().front();
+
+    // "door" answers; "forward" is the next command.
+    game.state.location = "intro";
+    console.forget();
+    type("examine door forward");
+    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_TRUE(wrote("It is unlocked."));
+    EXPECT_EQ(game.state.location, "security");
+    EXPECT_FALSE(wrote("Invalid Command."));
+}
+
+TEST_F(CommandLoop, GoOrWalkBeforeADirectionMovesOnce) {
+    game.state.alarm = 0;  // the recreation room's guard stays at his game show
+    type("go forward");
+    type("Walk");
+    type("Back");
+    type("go up");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(game.state.location, "recroom") << "forward, then back into the recreation room";
+    EXPECT_EQ(screen().front(), "Invalid Command.");
+    int refusals = 0;
+    for (const auto& s : console.screens())
+        for (const auto& line : s.texts()) refusals += line == "Invalid Command.";
+    EXPECT_EQ(refusals, 1) << "only for \"up\"";
+}
+
+TEST_F(CommandLoop, SynonymsReachTheirCommands) {
+    type("i");
+    press(" ");
+    type("X");
+    type("door");
+    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_TRUE(wrote("Inventory"));
+    EXPECT_TRUE(wrote("Object: door"));
+    EXPECT_FALSE(wrote("Invalid Command."));
+}
 
 TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {
     type("");
@@ -111,7 +202,7 @@ TEST_F(CommandLoop, QuitRightAfterASaveOrALoadAsksNothing) {
 TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {
     type("red_ravens_sing_odd_1 red_ravens_sing_odd_1");
     EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
 
 TEST_F(CommandLoop, TrapWordEndsTheGameInEitherMode) {

@@ -20,27 +20,27 @@ protected:
 
 TEST_F(DebugWords, SwitchWordsWorkOnlyInTheirOwnMode) {
     EXPECT_EQ(playWords({"red_ravens_sing_odd_0"}), programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 
     EXPECT_EQ(playWords({"red_ravens_sing_odd_1"}), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"Debug mode enabled", "Command: "}));
 
     EXPECT_EQ(playWords({"red_ravens_sing_odd_1", "red_ravens_sing_odd_1"}), programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 
     EXPECT_EQ(playWords({"red_ravens_sing_odd_1", "red_ravens_sing_odd_0"}), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"Debug mode disabled", "Command: "}));
 
     EXPECT_EQ(playWords({"red_ravens_sing_odd_1", "red_ravens_sing_odd_0", "red_ravens_sing_odd_0"}),
               programExit(0));
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
 
 TEST_F(DebugWords, DebugCommandsAreInvalidWhileDebugModeIsOff) {
     for (const std::string word : {"vedjdtjvqfey", "wce", "fzieomgviibij", "bkegtfdpqfgfphnofc"}) {
         SCOPED_TRACE(word);
         EXPECT_EQ(playWords({"red_ravens_sing_odd_1", "red_ravens_sing_odd_0", word}), programExit(0));
-        EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+        EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
         EXPECT_EQ(game.state.health, 100);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(DebugWords, HealthCheatSurvivesASaveAndALoadButDebugModeDoesNot) {
     type("wce");
     EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
     EXPECT_EQ(game.state.health, 999999);
-    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Command: "}));
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
 
 TEST_F(DebugWords, TrapWordsEndTheGameInAndOutOfDebugMode) {

@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(Encounters, ARatRunsOutUnderTheDescriptionAndThePromptComesOnACleanScreen) {
+TEST_F(Encounters, ARatRunsOutUnderTheDescriptionAndThePlaceIsDescribedAgainAfter) {
     game.state.grenades = 1;
     const auto description = arriveAt("deadend1");
     press("x");
@@ -67,7 +67,7 @@ TEST_F(Encounters, ARatRunsOutUnderTheDescriptionAndThePromptComesOnACleanScreen
     ASSERT_GE(screens.size(), 3u);
     EXPECT_EQ(screens[1].texts(), plus(description, {ratLine, prompt}));
     EXPECT_TRUE(screens[1].pausedAtEnd);
-    EXPECT_TRUE(screen().empty());
+    EXPECT_EQ(screen(), description);
     EXPECT_EQ(game.state.location, "deadend1");
 }
 
@@ -79,7 +79,7 @@ TEST_F(Encounters, TheAmbushWaitsForAKeyUnderTheScreechWithNoLineOfItsOwn) {
     for (int i = 0; i < 3; ++i) press(grenadeWin);
     EXPECT_EQ(play([&] { ratAmbush(game); }), returned);
     EXPECT_EQ(console.screens().at(1).texts(), plus(description, {prompt}));
-    EXPECT_TRUE(screen().empty());
+    EXPECT_EQ(screen(), description);
     EXPECT_EQ(game.state.location, "deadend2");
 }
 

@@ -42,7 +42,7 @@ TEST_F(EndScreens, HelpAndCreditsPagesKeepTheirLayout) {
         const char* heading;
         std::size_t lines;  // including heading, underline and the pause prompt
     };
-    const Page pages[] = {{"Command List", 3 + 13 + 1 + 2 + 1},  {"Combat Instructions", 3 + 2 + 1 + 5 + 1 + 6 + 1},
+    const Page pages[] = {{"Command List", 3 + 13 + 1 + 3 + 1 + 2 + 1},  {"Combat Instructions", 3 + 2 + 1 + 5 + 1 + 6 + 1},
                           {"Credits", 3 + 8 + 1},                {"Special Thanks", 3 + 13 + 1 + 1},
                           {"Inspiration", 3 + 16 + 1 + 1},        {nullptr, 2 + 1 + 2 + 1}};
     for (std::size_t p = 0; p < std::size(pages); ++p) {
@@ -66,6 +66,8 @@ TEST_F(EndScreens, HelpAndCreditsPagesKeepTheirLayout) {
     }
     EXPECT_EQ(screens[1].lines[3].text(), "help      = Displays this menu");
     EXPECT_EQ(screens[1].lines[15].text(), "quit      = Exits to the menu");
+    // The first page, pause prompt and all, fits the 25 rows of the console.
+    EXPECT_LE(screens[1].lines.size(), 24u);
     EXPECT_EQ(screens[2].lines[6].text(), "1. Fire Primary Weapon     6. Reload Primary Weapon");
     const char* labels[] = {"Lead Designer:", "Story:", "Programming:", "Savegame Encoder:", "Testing:", "", "", ""};
     for (std::size_t i = 0; i < std::size(labels); ++i) {

@@ -54,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Self, Examine, ::testing::Values(
     ExamineCase{"hall", "me", [](GameState& s) { s.health = 57; s.armor = 25; }, {"Health: 57", "Armor: 25"}},
     ExamineCase{"recroom", "myself", [](GameState& s) { s.health = -3; }, {"Health: -3", "Armor: 0"}},
     ExamineCase{"wasteopen", "player", nullptr, {"Health: 100", "Armor: 0"}},
-    ExamineCase{"hall", "Me", nullptr, nothing}));
+    ExamineCase{"hall", "Me", nullptr, {"Health: 100", "Armor: 0"}}));
 
 INSTANTIATE_TEST_SUITE_P(CarriedItems, Examine, ::testing::Values(
     ExamineCase{"deadend1", "key", nullptr, nothing},
     ExamineCase{"sewerexit", "key", [](GameState& s) { s.item1 = "Key"; }, {"It is a slightly rusted key."}},
-    ExamineCase{"sewerexit", "Key", [](GameState& s) { s.item1 = "Key"; }, nothing},
+    ExamineCase{"sewerexit", "Key", [](GameState& s) { s.item1 = "Key"; }, {"It is a slightly rusted key."}},
     ExamineCase{"hall", "key", [](GameState& s) { s.item2 = "Key"; }, nothing},
     ExamineCase{"turna", "pass", [](GameState& s) { s.item2 = "PSC-Pass"; },
                 {"It is an identification card for a PSC citizen."}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, Examine, ::testing::Values(
     ExamineCase{"endofroad", "door", [](GameState& s) { s.item1 = "Key"; }, {"It is locked with a padlock."}},
     ExamineCase{"RACa", "door", nullptr, {"It is locked."}},
     ExamineCase{"RACb", "door", nullptr, {"It is locked."}},
-    ExamineCase{"hall", "Door", nullptr, nothing}));
+    ExamineCase{"hall", "Door", nullptr, {"Every door has a keycard lock, and every one of them is shut tight."}}));
 
 INSTANTIATE_TEST_SUITE_P(SwitchingObjects, Examine, ::testing::Values(
     ExamineCase{"security", "alarm", nullptr, {"The alarm is active."}},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(SwitchingObjects, Examine, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"recroom", "tv", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"recroom", "TV", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
-    ExamineCase{"recroom", "Tv", nullptr, nothing},
+    ExamineCase{"recroom", "Tv", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"sewerec", "ladder", nullptr, {"It is a rusty, but sturdy ladder."}},
     ExamineCase{"sewerexit", "ladder", nullptr, {"It is a strong ladder made of steel attached to the wall."}},
     ExamineCase{"sewer2b", "ladder", nullptr, {"It is a steel ladder."}},

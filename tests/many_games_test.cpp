@@ -38,6 +38,8 @@ public:
     void writeText(std::string_view) override {}
     void writeLine(std::string_view) override {}
     void readWord(std::string& target) override { target = "quit"; }
+    std::string readAnswer() override { return "quit"; }
+    void unreadWords(std::string_view) override {}
     std::string readKey(KeyOffer = anyKey) override {
         static constexpr const char* script[] = {"1", "r", " "};
         if (step_ == 0) atMenu();

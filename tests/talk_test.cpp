@@ -49,7 +49,7 @@ TEST_P(TalkReplies, AnswerOnTheClearedScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TalkReplies,
     ::testing::Values(
-        ReplyCase{"hall", "guard", "none", cannot}, ReplyCase{"blockade", "Guard", "none", cannot},
+        ReplyCase{"hall", "guard", "none", cannot}, ReplyCase{"RACa", "CLERK", "none", {"   'Back of the line please!' the clerk shouts."}},
         ReplyCase{"RACa", "clerk", "none", {"   'Back of the line please!' the clerk shouts."}},
         ReplyCase{"RACb", "clerk", "PSC-Pass", {"   'Have a nice day,' he says."}},
         ReplyCase{"RACa", "people", "none", {"They won't speak to you."}},

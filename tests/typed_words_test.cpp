@@ -62,5 +62,55 @@ TEST(TypedWords, TakesKeysAsTheCharactersThatEndNoLine) {
     EXPECT_EQ(typed.nextCharacter(readMore), std::nullopt);
 }
 
+// Pieces handed out one read at a time, as a console's reads give them.
+struct Reads {
+    std::deque<std::string> pieces;
+    TypedWords::ReadMore readMore() {
+        return [this](std::string& text) {
+            if (pieces.empty()) return false;
+            text += pieces.front();
+            pieces.pop_front();
+            return true;
+        };
+    }
+};
+
+TEST(TypedWords, ALineIsTheRestOfTheLineBeingReadOrElseTheNext) {
+    using Blank = TypedWords::BlankLines;
+    Reads reads{{"examine alarm  shut-off \n", "talk\n", "  to the man\r\n", "x\n", "\n", "y\n"}};
+    TypedWords typed;
+    const auto readMore = reads.readMore();
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "examine");
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "alarm  shut-off");
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "talk");
+    // Nothing is left of the command's line: the next line answers, blanks around it dropped.
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "to the man");
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "x");
+    // Enter alone answers at a terminal...
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "");
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "y");
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), std::nullopt);
+
+    // ...and is passed over in a pipe, whose reads may cut a line anywhere.
+    Reads piped{{"x\n\n  \n do", "or fo", "rward\nback"}};
+    TypedWords stream;
+    const auto readPipe = piped.readMore();
+    EXPECT_EQ(stream.nextWord(readPipe, Pieces::chunks), "x");
+    EXPECT_EQ(stream.nextLine(readPipe, Pieces::chunks, Blank::skip), "door forward");
+    EXPECT_EQ(stream.nextLine(readPipe, Pieces::chunks, Blank::skip), "back");
+}
+
+TEST(TypedWords, WordsGivenBackAreReadNextAsTheRestOfTheLine) {
+    Reads reads{{"examine door forward\n", "left\n"}};
+    TypedWords typed;
+    const auto readMore = reads.readMore();
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "examine");
+    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, TypedWords::BlankLines::answer), "door forward");
+    typed.giveBack("forward");
+    EXPECT_TRUE(typed.holdsWord());
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "forward");
+    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "left");
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -52,6 +52,12 @@ public:
     virtual void writeLine(std::string_view text = {}) = 0;
     // One whitespace-delimited word; the rest of the typed line waits for the next call.
     virtual void readWord(std::string& target) = 0;
+    // The rest of the typed line, whole, where a word waits on it; else the next line typed.
+    // At a terminal Enter alone answers with nothing; a file or pipe passes over blank lines
+    // as it does between words.
+    virtual std::string readAnswer() = 0;
+    // Puts words back in front of what was typed, for the next reads to take first.
+    virtual void unreadWords(std::string_view words) = 0;
     // One key press, never touching the word buffer. A key that sends no single
     // character (arrows, function keys) comes back as an empty string. The caller still
     // checks the key against `offer`; a console may show the offer, or ignore it.

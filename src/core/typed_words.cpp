@@ -10,6 +10,16 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+bool holdsAWord(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return !isSpace(c); });
+}
+
+std::string withoutOuterBlanks(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
 }  // namespace
 
 std::optional<std::string> TypedWords::nextWord(const ReadMore& readMore, Pieces pieces) {
@@ -43,6 +53,34 @@ std::optional<char> TypedWords::nextCharacter(const ReadMore& readMore) {
 bool TypedWords::holdsWord() const {
     return std::any_of(text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
                        [](char c) { return !isSpace(c); });
+}
+
+std::optional<std::string> TypedWords::nextLine(const ReadMore& readMore, Pieces pieces, BlankLines blank) {
+    dropTaken();
+    std::string line = takeRestOfLine(readMore, pieces);
+    while (!holdsAWord(line)) {
+        if (pos_ == text_.size() && !readAfresh(readMore)) return std::nullopt;
+        line = takeRestOfLine(readMore, pieces);
+        if (blank == BlankLines::answer) break;
+    }
+    return withoutOuterBlanks(line);
+}
+
+void TypedWords::giveBack(std::string_view words) { text_.insert(pos_, std::string(words) + '\n'); }
+
+// Up to the line end, which is taken too; a line longer than any word is cut there as well.
+std::string TypedWords::takeRestOfLine(const ReadMore& readMore, Pieces pieces) {
+    std::size_t end = pos_;
+    for (;;) {
+        while (end < text_.size() && !isLineEnd(text_[end])) ++end;
+        if (end < text_.size() || end - pos_ > maxWordLength || pieces == Pieces::wholeLines || !readMore(text_))
+            break;
+    }
+    std::string rest = text_.substr(pos_, std::min(end - pos_, maxWordLength));
+    pos_ = end;
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    return rest;
 }
 
 // Blanks and line ends are dropped as they are read, so that no number of them fills memory.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantrell {
 
@@ -28,8 +29,18 @@ public:
     // True while what was typed holds a word not yet taken.
     bool holdsWord() const;
 
+    // Whether a line with no word on it answers a prompt for a line: at a terminal Enter
+    // alone does; in a file or pipe blank lines are passed over, as between words.
+    enum class BlankLines { answer, skip };
+    // The rest of the line being read, if it holds a word; else the next line. Taken whole,
+    // with its line end, and without the blanks around it; nothing at the end of input.
+    std::optional<std::string> nextLine(const ReadMore& readMore, Pieces pieces, BlankLines blank);
+    // Puts words back as the rest of the line being read, for the next reads to take.
+    void giveBack(std::string_view words);
+
 private:
     bool skipBlanks(const ReadMore& readMore);
+    std::string takeRestOfLine(const ReadMore& readMore, Pieces pieces);
     void dropRestOfWord(const ReadMore& readMore, Pieces pieces);
     bool readAfresh(const ReadMore& readMore);
     void dropTaken();

@@ -6,8 +6,10 @@
 
 namespace vantrell {
 
+// Enter alone at the prompt goes back to the command prompt with nothing done.
 void action(Game& game) {
-    if (!runFirstRule(game, actionRules(), readObjectName(game))) cannotInteract(game);
+    const std::string object = readObjectName(game, actionRules());
+    if (!object.empty() && !runFirstRule(game, actionRules(), object)) cannotInteract(game);
 }
 
 void cannotInteract(Game& game) { say<"You can not interact with that.">(game); }

@@ -10,6 +10,8 @@
 #include "interaction/action.h"
 #include "interaction/action_texts.h"
 #include "interaction/examine.h"
+#include "interaction/object_prompt.h"
+#include "interaction/talk_rules.h"
 #include "scenes/scenes.h"
 #include "core/choice.h"
 #include "core/game_end.h"
@@ -43,36 +45,44 @@ void callHelen(Game& game) {
     }
 }
 
-// The key takes a second word. Only the padlock at the end of the road opens, and behind
-// it the sage's night, the dream and the walk to Wasteland, whose gate keeps the weapons.
+// Only the padlock at the end of the road opens, and behind it the sage's night, the dream and
+// the walk to Wasteland, whose gate keeps the weapons.
+void unlockFenceDoor(Game& game) {
+    GameState& state = game.state;
+    sageScene(game);
+    dreamScene(game);
+    wakeScene(game);
+    state.primaryWeapon = "none";
+    state.secondaryWeapon = "none";
+    state.primaryClips = 0;
+    state.secondaryClips = 0;
+    state.secondaryAmmo = 0;
+    state.primaryAmmo = 0;
+    enterWasteland(state);
+    state.item1 = "none";
+    state.item2 = "none";
+    moveTo(game, "wasteintroa");
+}
+
+// The key takes a second word, as naming the lock it is meant for does without one; Enter
+// alone puts it away again.
 void useKey(Game& game) {
     Console& console = game.console;
-    GameState& state = game.state;
-    console.writeText("Use Key With What: ");
-    std::string with;
-    console.readWord(with);
-    console.clearScreen();
-    if (with != "door" && with != "padlock") {
-        writeLines(console, text::keyFitsNothing);
-    } else if (standsAt(state, "endofroad")) {
-        sageScene(game);
-        dreamScene(game);
-        wakeScene(game);
-        state.primaryWeapon = "none";
-        state.secondaryWeapon = "none";
-        state.primaryClips = 0;
-        state.secondaryClips = 0;
-        state.secondaryAmmo = 0;
-        state.primaryAmmo = 0;
-        enterWasteland(state);
-        state.item1 = "none";
-        state.item2 = "none";
-        moveTo(game, "wasteintroa");
-    } else if (standsAt(state, "RACa") || standsAt(state, "RACb")) {
-        writeLines(console, text::keyDoesNotFit);
-    } else {
-        writeLines(console, text::noDoor);
+    const GameState& state = game.state;
+    const std::string with = readObjectName(game, actionRules(), "Use Key With What: ");
+    if (with.empty()) {
+        // The question stood alone on its screen; the place comes back.
+        describeLocation(game);
+        return;
     }
+    if (with != "door" && with != "padlock")
+        writeLines(console, text::keyFitsNothing);
+    else if (standsAt(state, "endofroad"))
+        unlockFenceDoor(game);
+    else if (standsAt(state, "RACa") || standsAt(state, "RACb"))
+        writeLines(console, text::keyDoesNotFit);
+    else
+        writeLines(console, text::noDoor);
 }
 
 void openLabDoor(Game& game) {
@@ -149,8 +159,10 @@ void fightBlockadeGuard(Game& game) {
     pauseAndClear(game.console);
     fight(game, "PSC Officer");
     killBlockadeGuard(game.state);
+    describeLocation(game);
     // The rations are for the bum; once he has given up his key they stay on the guard.
     if (game.state.item1 != "Key") {
+        game.console.writeLine();
         writeGain(game.console, "You gain Rations.");
         game.state.item1 = "Rations";
     }
@@ -214,10 +226,11 @@ void fightRoadOfficer(Game& game) {
     writeLines(game.console, text::aimAtOfficer);
     pauseAndClear(game.console);
     fight(game, "PSC Officer");
-    writeGain(game.console, "You gain a PSC-Pass.");
     game.state.item2 = "PSC-Pass";
-    game.console.clearScreen();
+    // The pass is shown under the road the officer kept, not cleared away unread.
     moveTo(game, "emptyroada");
+    game.console.writeLine();
+    writeGain(game.console, "You gain a PSC-Pass.");
 }
 
 void climbFence(Game& game) {
@@ -322,10 +335,13 @@ constexpr auto rules = std::to_array<RuleRow>({
     {.at = places<"blockade">, .words = words<"guard">, .run = cannotInteract},  // gone: no one to raise it at
     // The bum, while he is there.
     {.at = places<"bumra", "bumrb">, .words = words<"bum">, .when = bumThere, .run = kickOrShoot},
+    {.at = places<"bumra", "bumrb">, .words = words<"rations", "food">, .when = allOf<bumThere, rationsHeld>,
+     .run = giveRations},
     // The queue at the Reassimilation Center.
     {.at = places<"RACa", "RACb">, .words = words<"line">, .when = passHeld,
      .run = say<"You already have a pass. Why waste your time?">},
     {.at = places<"RACa", "RACb">, .words = words<"line">,                   .run = joinQueue},
+    {.at = places<"RACa", "RACb">, .words = words<"door">, .when = keyHeld, .run = tell<text::keyDoesNotFit>},
     // The restroom: every word.
     {.at = places<"bathroom">, .words = words<"person">, .when = isNot<passHeld>, .run = takePersonsPass},
     {.at = places<"bathroom">, .words = words<"sink">, .run = say<"   You wash your hands in the sink.">},
@@ -337,14 +353,16 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = fightCheckpointOfficer},
     {.at = places<"guardroada", "guardroadb">, .words = words<"officer", "guard">, .run = fightRoadOfficer},
     {.at = anywhere,                           .words = words<"officer", "guard">, .run = sayNothing},
-    // The end of the road: every word.
+    // The end of the road: every word. The key opens the padlock on the door.
+    {.at = places<"endofroad">, .words = words<"door", "padlock", "lock">, .when = keyHeld, .run = unlockFenceDoor},
     {.at = places<"endofroad">, .words = words<"fence">,   .run = climbFence},
     {.at = places<"endofroad">, .words = words<"door">,    .run = say<"It is locked with a padlock.">},
     {.at = places<"endofroad">, .words = words<"padlock">, .run = say<"You need a key to unlock it.">},
     {.at = places<"endofroad">, .words = everyWord,        .run = cannotInteract},
 
     // In Wasteland:
-    // The tent: every word.
+    // The tent: every word. The lighter goes back to its owner.
+    {.at = places<"wastemil">, .words = words<"lighter">, .when = lighterHeld, .run = returnLighter},
     {.at = places<"wastemil">, .words = words<"fire">, .run = touchFire},
     {.at = places<"wastemil">, .words = words<"man">,
      .run = say<"   You take a swing at him, but he grabs your fist.", "   'Nice try,' he says.">},
@@ -370,6 +388,8 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"   You climb the ladder, but the hatch at the top won't open.">},
     // The rubble: every word. Each grenade blasts it again; with none left, it is dug through.
     {.at = places<"srubblea">, .words = words<"grenade">, .when = grenadeHeld, .run = throwGrenade},
+    {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, grenadeHeld>,
+     .run = throwGrenade},
     {.at = places<"srubblea">, .words = words<"rubble">, .when = allOf<rubbleInPlace, isNot<grenadeHeld>>,
      .run = digThroughRubble},
     {.at = places<"srubblea">, .words = words<"rubble">, .run = tell<text::rubbleTooHeavy>},

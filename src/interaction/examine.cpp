@@ -6,8 +6,10 @@
 
 namespace vantrell {
 
+// Enter alone at the prompt goes back to the command prompt with nothing done.
 void examine(Game& game) {
-    if (!runFirstRule(game, examineRules(), readObjectName(game))) nothingImportant(game);
+    const std::string object = readObjectName(game, examineRules());
+    if (!object.empty() && !runFirstRule(game, examineRules(), object)) nothingImportant(game);
 }
 
 void nothingImportant(Game& game) { say<"Nothing important.">(game); }

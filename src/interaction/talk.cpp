@@ -1,15 +1,14 @@
 #include "interaction/talk.h"
 
+#include "interaction/object_prompt.h"
 #include "interaction/talk_rules.h"
 
 namespace vantrell {
 
+// Enter alone at the prompt goes back to the command prompt with nothing done.
 void talk(Game& game) {
-    game.console.writeText("Individual: ");
-    std::string individual;
-    game.console.readWord(individual);
-    game.console.clearScreen();
-    if (!runFirstRule(game, talkRules(), individual)) cannotTalk(game);
+    const std::string individual = readObjectName(game, talkRules(), "Individual: ");
+    if (!individual.empty() && !runFirstRule(game, talkRules(), individual)) cannotTalk(game);
 }
 
 void cannotTalk(Game& game) { say<"You can not talk to that.">(game); }

@@ -45,38 +45,10 @@ void askForRations(Game& game) {
     endRationsErrand(game.state);
 }
 
-void giveRations(Game& game) {
-    Console& console = game.console;
-    writeLines(console, text::bumTakesRations);
-    console.writeLine();
-    writeGain(console, "You gain a Key.");
-    console.writeLine();
-    game.state.item1 = "Key";
-    writeLines(console, text::bumWandersOff);
-    bumLeaves(game.state);
-}
-
 // The bum's hunger is what sends the player to the blockade for food.
 void bumIsHungry(Game& game) {
     writeLines(game.console, text::bumIsHungry);
     sendForRations(game.state);
-}
-
-// The lighter's owner is Porter; his thanks carries the story out of Wasteland, and his
-// gifts are counted here, once the scene is over.
-void returnLighter(Game& game) {
-    GameState& state = game.state;
-    townScene(game);
-    state.primaryWeapon = "AK";
-    state.secondaryWeapon = "Magnum";
-    state.item1 = "none";
-    state.grenades = 2;
-    state.medHypos += 2;
-    state.primaryClips = 3;
-    state.secondaryClips = 3;
-    state.armor = 50;
-    leaveWasteland(state);
-    moveTo(game, "sewer2a");
 }
 
 void lookForLighter(Game& game) {
@@ -193,5 +165,33 @@ constexpr auto rules = std::to_array<RuleRow>({
 }  // namespace
 
 std::span<const RuleRow> talkRules() { return rules; }
+
+void giveRations(Game& game) {
+    Console& console = game.console;
+    writeLines(console, text::bumTakesRations);
+    console.writeLine();
+    writeGain(console, "You gain a Key.");
+    console.writeLine();
+    game.state.item1 = "Key";
+    writeLines(console, text::bumWandersOff);
+    bumLeaves(game.state);
+}
+
+// The lighter's owner is Porter; his thanks carries the story out of Wasteland, and his
+// gifts are counted here, once the scene is over.
+void returnLighter(Game& game) {
+    GameState& state = game.state;
+    townScene(game);
+    state.primaryWeapon = "AK";
+    state.secondaryWeapon = "Magnum";
+    state.item1 = "none";
+    state.grenades = 2;
+    state.medHypos += 2;
+    state.primaryClips = 3;
+    state.secondaryClips = 3;
+    state.armor = 50;
+    leaveWasteland(state);
+    moveTo(game, "sewer2a");
+}
 
 }  // namespace vantrell

@@ -1,8 +1,10 @@
 #include "shell/command_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "interaction/action.h"
 #include "interaction/examine.h"
@@ -15,6 +17,7 @@
 #include "core/choice.h"
 #include "core/end_screens.h"
 #include "core/key_index.h"
+#include "core/letter_case.h"
 #include "core/passage.h"
 #include "shell/screens.h"
 #include "world/locations.h"
@@ -28,6 +31,11 @@ enum class When { always, debugOff, debugOn };
 
 struct CommandRow {
     std::string_view word;
+    void (*run)(Game&, Session&);
+};
+
+struct HiddenRow {
+    std::string_view word;
     When when;
     void (*run)(Game&, Session&);
 };
@@ -38,6 +46,35 @@ void clearAndMove(Game& game, Session&) {
     move(game, direction.view());
 }
 
+// Until the player has seen it a few times, the refusal says where the commands are listed.
+void invalidCommand(Game& game, Session& session) {
+    static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
+    static constexpr Passage pointToHelp({"Type help to see the commands."}, Layout::asWritten);
+    game.console.clearScreen();
+    writeLines(game.console, invalid);
+    if (session.refusals < Session::refusalsPointingToHelp) writeLines(game.console, pointToHelp);
+    ++session.refusals;
+}
+
+constexpr std::array<std::string_view, 4> directions{"forward", "back", "left", "right"};
+
+// "go" and "walk" say nothing of their own: the direction after them moves, and Enter alone
+// at their prompt goes back with nothing done.
+void goDirection(Game& game, Session& session) {
+    game.console.writeText("Direction: ");
+    const std::string answer = lowerCase(game.console.readAnswer());
+    if (answer.empty()) return;
+    const std::size_t end = answer.find_first_of(" \t");
+    const std::string direction = answer.substr(0, end);
+    if (end != std::string::npos) game.console.unreadWords(answer.substr(end + 1));
+    game.console.clearScreen();
+    if (std::ranges::find(directions, direction) == directions.end()) {
+        invalidCommand(game, session);
+        return;
+    }
+    move(game, direction);
+}
+
 void takeBackMove(Game& game, Session&) {
     // One step back is the prompt before this one: this prompt is the newest recorded.
     if (!game.history.restore(game, 1)) {
@@ -46,12 +83,6 @@ void takeBackMove(Game& game, Session&) {
         return;
     }
     describeLocation(game);
-}
-
-void invalidCommand(Game& game, Session&) {
-    static constexpr Passage invalid({"Invalid Command."}, Layout::asWritten);
-    game.console.clearScreen();
-    writeLines(game.console, invalid);
 }
 
 // A screen of its own leaves the player where they were, and the place says where that is.
@@ -77,19 +108,36 @@ void quit(Game& game, Session& session) {
     endGame();
 }
 
-// Each word has one row, which runs where its mode holds.
+// The words the player is told of, in any letter case. Each word has one row.
 // clang-format off
-constexpr auto commandTable = std::to_array<CommandRow>({
-    {"help",                  When::always,   thenDescribe<showHelp>},
-    {"save",                  When::always,   save},
-    {"credits",               When::always,   thenDescribe<showCredits>},
-    {"quit",                  When::always,   quit},
-    {"location",              When::always,   [](Game& g, Session&) { describeLocation(g); }},
-    {"inventory",             When::always,   thenDescribe<showInventory>},
-    {"action",                When::always,   [](Game& g, Session&) { action(g); }},
-    {"talk",                  When::always,   [](Game& g, Session&) { talk(g); }},
-    {"examine",               When::always,   [](Game& g, Session&) { examine(g); }},
-    {"undo",                  When::always,   takeBackMove},
+constexpr std::array<CommandRow, 16> commandTable{{
+    {"help",      thenDescribe<showHelp>},
+    {"save",      save},
+    {"credits",   thenDescribe<showCredits>},
+    {"quit",      quit},
+    {"location",  [](Game& g, Session&) { describeLocation(g); }},
+    {"inventory", thenDescribe<showInventory>},
+    {"action",    [](Game& g, Session&) { action(g); }},
+    {"talk",      [](Game& g, Session&) { talk(g); }},
+    {"examine",   [](Game& g, Session&) { examine(g); }},
+    {"undo",      takeBackMove},
+    {"right",     clearAndMove<"right">},
+    {"left",      clearAndMove<"left">},
+    {"forward",   clearAndMove<"forward">},
+    {"back",      clearAndMove<"back">},
+    {"go",        goDirection},
+    {"walk",      goDirection},
+}};
+
+// The words players of text games reach for, each with the command it stands for. A letter
+// alone is never a direction: "l" is look.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> synonyms{{
+    {"look", "location"}, {"l", "location"}, {"i", "inventory"}, {"inv", "inventory"},
+    {"x", "examine"}, {"use", "action"}, {"take", "action"}, {"get", "action"},
+}};
+
+// The hidden words, which work only exactly as they are spelled, each where its mode holds.
+constexpr std::array<HiddenRow, 8> hiddenTable{{
     {"red_ravens_sing_odd_1", When::debugOff, [](Game& g, Session& s) { enableDebugMode(g, s.debug); }},
     {"red_ravens_sing_odd_0", When::debugOn,  [](Game& g, Session& s) { disableDebugMode(g, s.debug); }},
     {"vedjdtjvqfey",          When::debugOn,  [](Game& g, Session&) { flagSettingsMenu(g); }},
@@ -98,14 +146,11 @@ constexpr auto commandTable = std::to_array<CommandRow>({
     {"bkegtfdpqfgfphnofc",    When::debugOn,  [](Game& g, Session&) { healthCheat(g); }},
     {"mel",                   When::always,   [](Game& g, Session&) { niceTry(g); }},
     {"dpteyy",                When::always,   [](Game& g, Session&) { niceTry(g); }},
-    {"right",                 When::always,   clearAndMove<"right">},
-    {"left",                  When::always,   clearAndMove<"left">},
-    {"forward",               When::always,   clearAndMove<"forward">},
-    {"back",                  When::always,   clearAndMove<"back">},
-});
+}};
 // clang-format on
 
 constexpr KeyIndex<commandTable.size()> rowOfWord([](std::size_t i) { return commandTable[i].word; });
+constexpr KeyIndex<hiddenTable.size()> rowOfHiddenWord([](std::size_t i) { return hiddenTable[i].word; });
 
 bool holds(When when, const DebugMode& debug) {
     switch (when) {
@@ -116,12 +161,24 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-void dispatch(Game& game, Session& session, std::string_view command) {
-    const auto at = rowOfWord.find(command);
-    if (at && holds(commandTable[*at].when, session.debug))
+// The command a typed word stands for, in lower case.
+std::string commandWord(std::string_view typed) {
+    std::string word = lowerCase(typed);
+    for (const auto& [synonym, command] : synonyms)
+        if (word == synonym) return std::string(command);
+    return word;
+}
+
+void dispatch(Game& game, Session& session, std::string_view typed) {
+    if (const auto at = rowOfHiddenWord.find(typed); at && holds(hiddenTable[*at].when, session.debug)) {
+        hiddenTable[*at].run(game, session);
+        return;
+    }
+    if (const auto at = rowOfWord.find(commandWord(typed))) {
         commandTable[*at].run(game, session);
-    else
-        invalidCommand(game, session);
+        return;
+    }
+    invalidCommand(game, session);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ struct Session {
     // The play fields as last saved or loaded, or as the game began: quitting with anything
     // else asks first.
     std::string kept;
+    // How often a word has been refused; the first few refusals point to help.
+    int refusals = 0;
+    static constexpr int refusalsPointingToHelp = 3;
 };
 
 // What a game shows before its first command: the end of the hallway, or the load menu.

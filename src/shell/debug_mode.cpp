@@ -8,6 +8,7 @@
 #include "core/end_screens.h"
 #include "core/passage.h"
 #include "core/story.h"
+#include "world/locations.h"
 
 namespace vantrell {
 
@@ -71,6 +72,7 @@ void debugFight(Game& game) {
     std::string enemyName;
     game.console.readWord(enemyName);
     fight(game, enemyName);
+    describeLocation(game);
 }
 
 void healthCheat(Game& game) {

@@ -13,14 +13,21 @@ constexpr Passage commandList({
     "back      = Move backwards",
     "left      = Move to the left",
     "right     = Move to the right",
-    "action    = Operates an object or interacts with the environment",
-    "examine   = Takes a closer look at an object",
+    "action    = Operates an object or interacts with the environment (or use)",
+    "examine   = Takes a closer look at an object (or x)",
     "talk      = talk to a character",
-    "location  = redescribes your location",
-    "inventory = lists the items you have",
+    "location  = redescribes your location (or look, l)",
+    "inventory = lists the items you have, and your health (or i, inv)",
     "save      = allows you to save your progress",
     "undo      = takes back your last move (again for the one before)",
     "quit      = Exits to the menu",
+}, Layout::asWritten);
+
+// Beside the list, and within one screen with it.
+constexpr Passage wordsNote({
+    "Take and get work as action too, and go or walk may come before a direction.",
+    "To use an item you carry, type action and its name, as in action key. Type",
+    "the object after the command (x door) or at its prompt; Enter alone cancels.",
 }, Layout::asWritten);
 
 constexpr Passage choiceNote({
@@ -49,6 +56,8 @@ void showHelp(Game& game) {
     console.clearScreen();
     writeHeading(console, "Command List", "============");
     writeLines(console, commandList);
+    console.writeLine();
+    writeLines(console, wordsNote);
     console.writeLine();
     writeLines(console, choiceNote);
     pauseAndClear(console);

@@ -185,7 +185,7 @@ const std::string_view helpText =
     "NO_COLOR set to anything but the empty string means --color=never, unless\n"
     "--color is given.\n"
     "Games are saved in vantrell.s1, vantrell.s2 and vantrell.s3 in the current\n"
-    "directory.\n"
+    "directory. In a game, help at the Command: prompt lists the words it knows.\n"
     "\n"
     "Exit status: 0 after Quit or the end of input, 1 when the story ends the\n"
     "program, 2 for a fault in the options or a transcript that can't be opened,\n"

@@ -152,19 +152,34 @@ void TerminalConsole::readWord(std::string& target) {
                                 modes_.active() ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks);
     if (!word) endOfInput();
     target = std::move(*word);
+    showTyped(target);
+}
+
+std::string TerminalConsole::readAnswer() {
+    const bool terminal = modes_.active();
+    auto line = typed_.nextLine([this](std::string& text) { return readMore(text); },
+                                terminal ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks,
+                                terminal ? TypedWords::BlankLines::answer : TypedWords::BlankLines::skip);
+    if (!line) endOfInput();
+    showTyped(*line);
+    return std::move(*line);
+}
+
+// What was typed, as the player saw it go in.
+void TerminalConsole::showTyped(std::string& typed) {
     // No word of the game holds a control byte, so shown as '?' it still matches none.
-    makePrintable(target);
+    makePrintable(typed);
     // Nothing echoed the word as it came in, so show it as the terminal would have; the
     // transcript reads so either way.
     if (!modes_.active()) {
-        writeLine(target);
+        writeLine(typed);
     } else {
-        record(target);
+        record(typed);
         record("\n");
         // The terminal or the editor echoed it, and the line end that took the cursor down.
         if (outputIsTerminal_) {
-            shown_.push_back(Span{color_, target + "\n"});
-            shownBytes_ += target.size() + 1;
+            shown_.push_back(Span{color_, typed + "\n"});
+            shownBytes_ += typed.size() + 1;
         }
         wrap_.atLineStart();
     }

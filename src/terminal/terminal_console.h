@@ -47,6 +47,8 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     void dropTypeAhead() override;
     std::optional<ScreenSize> screenSize() const override;
@@ -64,6 +66,7 @@ public:
     const std::vector<Span>& openLine() const { return openLine_; }
 
 private:
+    void showTyped(std::string& typed);
     void put(std::string_view bytes);
     void show(std::string_view text);
     void measureWidth();

@@ -55,6 +55,15 @@ void WebConsole::readWord(std::string& target) {
         TypedWords::Pieces::wholeLines);
 }
 
+std::string WebConsole::readAnswer() {
+    return *typed_.nextLine(
+        [this](std::string& typed) {
+            readEditedLine(typed);
+            return true;
+        },
+        TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
+}
+
 std::string WebConsole::readKey(KeyOffer offer) {
     flush();
     return nextPress(Page::Wait::key, offer).key;

@@ -45,6 +45,8 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     // The page is a terminal the player types into: what he typed ahead is dropped.
     void dropTypeAhead() override;

@@ -3,6 +3,7 @@
 
 #include "combat/fight.h"
 #include "core/passage.h"
+#include "world/locations.h"
 
 namespace vantrell {
 
@@ -18,12 +19,15 @@ void ratEncounter(Game& game) {
     writeLines(game.console, ratRunsOut);
     pauseAndClear(game.console);
     fightRat(game);
+    // The fight's screens are gone; where it was fought comes back.
+    describeLocation(game);
 }
 
 // The screech under the dead end's description is the only warning.
 void ratAmbush(Game& game) {
     pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
+    describeLocation(game);
 }
 
 }  // namespace vantrell

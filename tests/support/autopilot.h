@@ -36,6 +36,8 @@ public:
     }
     void writeLine(std::string_view text) override { screen_.writeLine(text); }
     void readWord(std::string& target) override { screen_.readWord(target); }
+    std::string readAnswer() override { return screen_.readAnswer(); }
+    void unreadWords(std::string_view words) override { screen_.unreadWords(words); }
     void dropTypeAhead() override { screen_.dropTypeAhead(); }
     std::string readKey(KeyOffer offer = anyKey) override { return screen_.readKey(offer); }
 

@@ -89,18 +89,30 @@ void ScriptedConsole::readWord(std::string& target) {
         writeLine(target);  // the echo of a word read from a pipe
         return;
     }
-    auto word = typed_.nextWord(
-        [this](std::string& typed) {
-            if (lines_.empty()) return false;
-            writeLine(lines_.front());  // the terminal's echo of the typed line
-            typed += lines_.front();
-            typed += '\n';
-            lines_.pop_front();
-            return true;
-        },
-        TypedWords::Pieces::wholeLines);
+    auto word = typed_.nextWord([this](std::string& typed) { return readTypedLine(typed); },
+                                TypedWords::Pieces::wholeLines);
     if (!word) exitProgram(0);
     target = std::move(*word);
+}
+
+std::string ScriptedConsole::readAnswer() {
+    auto line = piped_ ? typed_.nextLine([this](std::string& typed) { return readStream(typed); },
+                                         TypedWords::Pieces::chunks, TypedWords::BlankLines::skip)
+                       : typed_.nextLine([this](std::string& typed) { return readTypedLine(typed); },
+                                         TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
+    if (!line) exitProgram(0);
+    if (piped_) writeLine(*line);
+    return std::move(*line);
+}
+
+// The next typed line, as a terminal's read gives it.
+bool ScriptedConsole::readTypedLine(std::string& typed) {
+    if (lines_.empty()) return false;
+    writeLine(lines_.front());  // the terminal's echo of the typed line
+    typed += lines_.front();
+    typed += '\n';
+    lines_.pop_front();
+    return true;
 }
 
 std::string ScriptedConsole::readKey(KeyOffer offer) {

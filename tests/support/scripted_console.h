@@ -69,12 +69,15 @@ public:
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
     void readWord(std::string& target) override;
+    std::string readAnswer() override;
+    void unreadWords(std::string_view words) override { typed_.giveBack(words); }
     std::string readKey(KeyOffer offer = anyKey) override;
     // Keeps every queued key, as piped play does, and records the drop instead.
     void dropTypeAhead() override { screens_.back().typeAheadDrops.push_back(screens_.back().lines.size()); }
     std::optional<ScreenSize> screenSize() const override { return size_; }
 
 private:
+    bool readTypedLine(std::string& typed);
     Line& openLine();
     bool readStream(std::string& typed);
 

@@ -84,6 +84,13 @@ public:
         if (word_ == step_.words.size()) throw NeedWord{};
         target = step_.words[word_++];
     }
+    // A step's words are one to a prompt.
+    std::string readAnswer() override {
+        std::string answer;
+        readWord(answer);
+        return answer;
+    }
+    void unreadWords(std::string_view) override { throw Stuck{"a step's word was put back"}; }
     std::string readKey(KeyOffer = anyKey) override {
         const std::string prompt = current_.empty() ? last_ : current_;
         if (prompt == fightMenu[fightMenu.size() - 1]) return fightKey();
@@ -204,6 +211,8 @@ public:
     void writeText(std::string_view written) override { text += written; }
     void writeLine(std::string_view written) override { (text += written) += '\n'; }
     void readWord(std::string&) override { throw Stuck{"an examine reply asks for a word"}; }
+    std::string readAnswer() override { throw Stuck{"an examine reply asks for a word"}; }
+    void unreadWords(std::string_view) override {}
     std::string readKey(KeyOffer = anyKey) override {
         if (text.ends_with(std::string(pausePrompt) + '\n')) return " ";
         throw Stuck{"an examine reply asks for a key"};
