@@ -95,6 +95,31 @@ TEST(TerminalGame, WordsTypedAheadAnswerTheNextPromptWithoutWaiting) {
     EXPECT_EQ(game.output().find(invalid), std::string::npos);
 }
 
+// Enter alone at the object prompt is an answer a terminal gives, edited or not: back to the
+// command prompt with nothing said. The next line names the thing in words of any case.
+TEST_P(PlainTerminal, EnterAloneAtTheObjectPromptGoesBack) {
+    PtyGame game(Launch{.term = GetParam()});
+    play(game, toFirstCommand);
+    play(game, {{commandPrompt, "Examine\r", Step::line}, {"Object: ", "\r", Step::line}});
+    ASSERT_TRUE(game.waitFor(commandPrompt)) << "the prompt waited on for a word";
+    EXPECT_EQ(game.outputSinceWait().find("Nothing important."), std::string_view::npos);
+    const std::string reply = answer(game, "x The Door\r");
+    EXPECT_NE(reply.find("It is unlocked."), std::string::npos) << ::testing::PrintToString(reply);
+    play(game, {{"", "quit\r", Step::line}, {menuEnd, "5"}});
+    expectExitAsFound(game, 0);
+    EXPECT_EQ(game.output().find(invalid), std::string::npos);
+}
+
+TEST(TerminalGame, EnterAloneAtTheObjectPromptGoesBackInTheLineEditorToo) {
+    PtyGame game;
+    play(game, toFirstCommand);
+    play(game, {{commandPrompt, "talk\r", Step::line}, {"Individual: ", "\r", Step::line}});
+    ASSERT_TRUE(game.waitFor(commandPrompt)) << "the prompt waited on for a word";
+    const std::string reply = answer(game, "location\r");
+    EXPECT_NE(reply.find(described), std::string::npos) << ::testing::PrintToString(reply);
+    EXPECT_EQ(game.output().find("You can not talk to that."), std::string::npos);
+}
+
 TEST(TerminalGame, KeysAfterAWordPromptStillComeWhole) {
     PtyGame game;
     play(game, toFirstCommand);

@@ -72,6 +72,18 @@ struct WebConsoleTest : ::testing::Test {
     }
 };
 
+// The rest of the line after a command, else a line of its own, which Enter alone leaves empty.
+TEST_F(WebConsoleTest, AnAnswerIsTheRestOfTheLineOrANewOneEvenAnEmptyOne) {
+    press({"examine alarm shut-off", key::enter, key::enter, "talk", key::enter, " to the man ", key::enter});
+    EXPECT_EQ(word(), "examine");
+    EXPECT_EQ(console.readAnswer(), "alarm shut-off");
+    EXPECT_EQ(console.readAnswer(), "");
+    EXPECT_EQ(word(), "talk");
+    EXPECT_EQ(console.readAnswer(), "to the man");
+    console.unreadWords("the man");
+    EXPECT_EQ(word(), "the");
+}
+
 TEST_F(WebConsoleTest, AKeyPressIsOneKeyWhateverItSends) {
     struct Case {
         std::string_view name;
