@@ -4,6 +4,9 @@
 
 #include "game_fixture.h"
 #include "interaction/action_rules.h"
+#include "interaction/examine.h"
+#include "interaction/talk.h"
+#include "core/story.h"
 #include "interaction/examine_rules.h"
 #include "interaction/talk_rules.h"
 #include "world/locations.h"
@@ -410,27 +413,64 @@ TEST_F(Action, TheRestroomGoerLosesHisPassOnce) {
     EXPECT_EQ(screen(), cannot);
 }
 
-TEST_F(Action, FenceAndFireHurtWithNoFloor) {
-    game.state.health = 7;
-    EXPECT_EQ(act("endofroad", "fence"), returned);
-    EXPECT_EQ(screen().size(), 2u);
-    EXPECT_EQ(game.state.health, 2);
-    EXPECT_EQ(act("wastemil", "fire"), returned);
-    EXPECT_EQ(screen().size(), 2u);
-    EXPECT_EQ(game.state.health, -3);
-    EXPECT_EQ(game.state.location, "wastemil");
+// The fence and the fire hurt, say how much, and kill as a fight does once health is gone.
+TEST_F(Action, FenceAndFireHurtSaySoAndCanKill) {
+    for (const char* where : {"endofroad", "wastemil"}) {
+        SCOPED_TRACE(where);
+        const char* what = std::string_view(where) == "endofroad" ? "fence" : "fire";
+        game.state.health = 10;
+        EXPECT_EQ(act(where, what), returned);
+        ASSERT_EQ(screen().size(), 3u);
+        EXPECT_EQ(screen()[2], "You lose 5 health.");
+        EXPECT_EQ(game.state.health, 5);
+
+        press(" ");
+        EXPECT_EQ(act(where, what), gameEnded);
+        const Lines told = shown(0);
+        ASSERT_GE(told.size(), 4u);
+        EXPECT_EQ(told[2], "You lose 5 health.");
+        EXPECT_TRUE(wrote("                                 GAME OVER"));
+        EXPECT_EQ(game.state.health, 0);
+    }
 }
 
-TEST_F(Action, TheManAtTheSquareCanBeRobbedAgainAndAgain) {
-    for (int round = 0; round < 2; ++round) {
-        game.state.civ = 1;
-        game.state.item1 = "Key";
-        EXPECT_EQ(act("wasteopen", "man"), returned);
-        EXPECT_EQ(screen(),
-                  (Lines{"   You beat him up and take his lighter.", "", "You gain a Lighter.", ""}));
-        EXPECT_EQ(game.state.item1, "Lighter");
-        EXPECT_EQ(game.state.civ, 0);
-    }
+TEST_F(Action, TheCorpseFallsOverOnce) {
+    EXPECT_EQ(act("surfacea", "corpse"), returned);
+    EXPECT_EQ(screen(), Lines{"The corpse falls over."});
+    EXPECT_TRUE(corpseFallen(game.state));
+    EXPECT_EQ(act("surfaceb", "corpse"), returned);
+    EXPECT_EQ(screen(), Lines{"It lies where it fell."});
+}
+
+// Robbed once, he has nothing left to take, and shows it.
+TEST_F(Action, TheManAtTheSquareIsRobbedOnceAndRemembersIt) {
+    game.state.civ = 1;
+    game.state.alarm = 0;
+    EXPECT_EQ(act("wasteopen", "man"), returned);
+    EXPECT_EQ(screen(), (Lines{"   You beat him up and take his lighter.", "", "You gain a Lighter.", ""}));
+    EXPECT_EQ(game.state.item1, "Lighter");
+    EXPECT_EQ(game.state.civ, 0);
+    EXPECT_TRUE(lighterOwnerBeaten(game.state));
+
+    game.state.item1 = "Key";  // even with the lighter gone, there is no second one
+    EXPECT_EQ(act("wasteopen", "man"), returned);
+    EXPECT_EQ(screen(), Lines{"   He flinches away from you. He has nothing left worth taking."});
+    EXPECT_EQ(game.state.item1, "Key");
+    type("man");
+    EXPECT_EQ(handleAt("wasteopen", examine), returned);
+    EXPECT_EQ(screen(), Lines{"He nurses a split lip and keeps a wary eye on you."});
+    type("man");
+    EXPECT_EQ(handleAt("wasteopen", talk), returned);
+    EXPECT_EQ(screen(), Lines{"   He backs away from you, nursing a split lip. 'Stay away from me!'"});
+}
+
+// Bought from him, the lighter is not beaten out of him as well.
+TEST_F(Action, TheManWhoSoldTheLighterIsLeftAlone) {
+    game.state.item1 = "Lighter";
+    game.state.alarm = 0;
+    EXPECT_EQ(act("wasteopen", "man"), returned);
+    EXPECT_EQ(screen(), Lines{"   You already have his lighter. There is no need to hurt him."});
+    EXPECT_FALSE(lighterOwnerBeaten(game.state));
 }
 
 TEST_F(Action, TheGirlCannotBeHit) {
@@ -585,7 +625,9 @@ TEST_F(Action, TheBlockadeGuardsRationsUnlessTheKeyIsCarried) {
         press(grenadeWin);
         EXPECT_EQ(act("blockade", "guard"), returned);
         EXPECT_EQ(shown(0),
-                  (Lines{"You raise your weapon at the guard.", std::string(ScriptedConsole::pausePrompt)}));
+                  (Lines{"You raise your weapon at the guard, a PSC Officer by his uniform.",
+                         std::string(ScriptedConsole::pausePrompt)}));
+        EXPECT_TRUE(wrote("You are attacked by a PSC Officer.")) << "named as the line before named him";
         EXPECT_EQ(game.state.grenades, 0);
         EXPECT_EQ(game.state.guard, 0);
         const bool key = std::string(item1) == "Key";

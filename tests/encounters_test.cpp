@@ -71,15 +71,17 @@ TEST_F(Encounters, ARatRunsOutUnderTheDescriptionAndThePlaceIsDescribedAgainAfte
     EXPECT_EQ(game.state.location, "deadend1");
 }
 
-TEST_F(Encounters, TheAmbushWaitsForAKeyUnderTheScreechWithNoLineOfItsOwn) {
+// The screech is heard as the rats come, under the description, and not in it: once they
+// are dead the place is described without it.
+TEST_F(Encounters, TheAmbushWaitsForAKeyUnderTheScreech) {
     game.state.grenades = 3;
     const auto description = arriveAt("deadend2");
-    ASSERT_TRUE(description.back().ends_with("You hear a screech."));
+    for (const std::string& line : description) EXPECT_EQ(line.find("screech"), std::string::npos) << line;
     press("x");
     for (int i = 0; i < 3; ++i) press(grenadeWin);
     EXPECT_EQ(play([&] { ratAmbush(game); }), returned);
-    EXPECT_EQ(console.screens().at(1).texts(), plus(description, {prompt}));
-    EXPECT_EQ(screen(), description);
+    EXPECT_EQ(console.screens().at(1).texts(), plus(description, {"You hear a screech.", prompt}));
+    EXPECT_EQ(screen(), description) << "described again, the rats dead, without the screech";
     EXPECT_EQ(game.state.location, "deadend2");
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game_fixture.h"
+#include "core/story.h"
 #include "world/location_table.h"
 #include "world/movement_table.h"
 
@@ -214,7 +215,7 @@ TEST_F(Locations, FixedWordsStandExactly) {
         {"s21b", {}, 0, whole, "   The path bends on your left. You can move left or backwards."},
         {"surfacea", {}, -1, ending, "You can move forward."},
         {"surfaceb", {}, -1, ending, "You can move back."},
-        {"deadend2", {}, -1, ending, "You hear a screech."},
+        {"deadend2", {}, -1, ending, "in the filth all around."},
         {"neogeneb", {}, -1, whole, "You can move back."},
 
         {"recroom", alarmOff, 0, opening, "   You enter"},
@@ -282,6 +283,34 @@ TEST_F(Locations, TheFlagsChangeOnlyTheirOwnParts) {
               std::vector<std::string>(fatalRoom.begin(), fatalRoom.begin() + 2));
     const std::string seen = "heart lurches, because there is also a security guard in the room! ";
     EXPECT_TRUE(watchful[2].starts_with(seen) && fatalRoom[2].starts_with(seen));
+}
+
+// Lines that tell of something happening show only while it is so: the bum staggers out
+// once and lies at the player's feet after, the elevator is called only on the way in, a
+// corpse once pushed over lies where it fell.
+TEST_F(Locations, WhatHappenedOnceIsNotToldAsHappeningAgain) {
+    const auto firstSight = describe("bumrb", {.civ = 1}).texts();
+    EXPECT_TRUE(firstSight.back().ends_with("mumbling."));
+    EXPECT_TRUE(bumFallenAtYourFeet(game.state));
+    console.forget();
+    describeLocation(game);
+    const auto after = console.screenTexts();
+    ASSERT_EQ(after.size(), firstSight.size());
+    EXPECT_EQ(after[2], firstSight[2].substr(0, firstSight[2].find(" A bum")) + " The bum still lies");
+    EXPECT_EQ(after[3], "at your feet, mumbling to himself.");
+    EXPECT_TRUE(bumThere(game.state)) << "still there to be talked to";
+
+    for (const std::string& line : describe("elevator").texts())
+        EXPECT_EQ(line.find("call button"), std::string::npos) << line;
+
+    const auto slumped = describe("surfacea").texts();
+    pushCorpseOver(game.state);
+    console.forget();
+    describeLocation(game);
+    const auto fallen = console.screenTexts();
+    EXPECT_NE(slumped[1].find("slumped"), std::string::npos);
+    EXPECT_EQ(fallen[0], slumped[0]);
+    EXPECT_NE(fallen[1].find("sprawled where it fell"), std::string::npos);
 }
 
 TEST_F(Locations, TheGuardInTheRecRoomShootsWhileTheAlarmSounds) {

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, Cells, ::testing::Values(
     CellCase{"recroom", "back", guardGone, "recroom", {{"The door locked behind you."}}},
     // The hall and the elevator: a pause, then a place shown, new or the same.
     CellCase{"hall", "forward", {}, "elevator",
-             {{"You walk to the other end of the hall without any interruption.", pause}, {}}, true},
+             {{"You walk to the other end of the hall without any interruption.", "", prose, prose, prose, pause}, {}},
+             true},
     CellCase{"hall", "back", {}, "hall", {{"The door won't open.", pause}, {}}, true},
     CellCase{"elevator", "forward", {}, "elevator", {{prose, prose, pause}, {}}, true},
     CellCase{"subwaya", "left", {}, "subwaya", {{"The door is guarded. They won't let you pass."}}},

@@ -80,17 +80,18 @@ TEST(PipedGame, AFailedOutputEndsWithStatusOneAndOneLineOnStandardError) {
 TEST(PipedGame, AnOutputClosedByItsReaderEndsTheGameBySigpipe) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
+    // The reader is gone before the game starts: its first write must end it, however soon
+    // it comes (the menu's keys, all ignored, write nothing after it).
+    close(out[0]);
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open("/dev/zero", O_RDONLY);  // endless keys at the menu
         dup2(in, 0);
         dup2(out[1], 1);
-        close(out[0]);
         close(out[1]);
         execGame();
     }
     close(out[1]);
-    close(out[0]);
     int raw = 0;
     ASSERT_EQ(waitpid(pid, &raw, 0), pid);
     EXPECT_EQ(shellStatus(raw), 1000 + SIGPIPE);

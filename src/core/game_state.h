@@ -25,6 +25,9 @@ struct GameState {
     std::int32_t guard = 1;
     std::int32_t civ = 1;
 
+    // A fact of the story that no line of the save file holds: reset by newGame, not saved.
+    bool corpseDown = false;
+
     // Derived by the weapon table; neither saved nor reset.
     std::string primaryWeaponName;
     std::string secondaryWeaponName;

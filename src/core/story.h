@@ -8,8 +8,11 @@
 //   chapter            alarm                 guard                      civ
 //   the lab            1 = alarm sounding    1 = rec room guard there   -
 //   subway, 1st sewer  -                     1 = blockade guard posted  1 = keypad works
-//   the city           1 = sent for rations  1 = blockade guard there   1 = bum there
-//   Wasteland          -                     1 = the guy still patient  1 = lighter sought
+//   the city           1 = sent for rations  1 = blockade guard there   1 = bum there,
+//                                                                       2 = bum fallen at
+//                                                                           your feet
+//   Wasteland          2 = lighter's owner   1 = the guy still patient  1 = lighter sought
+//                          beaten up
 //   second sewer       3 = past Wasteland    -                          1 = rubble in place,
 //                                                                           Forgiven alive
 //
@@ -45,12 +48,19 @@ inline void knockOutRecRoomGuard(GameState& s) { s.guard = 0; }
 // The alley behind the sewer exit: what the corpse still has.
 inline bool rifleOnCorpse(const GameState& s) { return s.primaryWeapon != "AK"; }
 inline bool vestOnCorpse(const GameState& s) { return s.armor == 0; }
+// Pushed over once, it lies where it fell; a save has no line for that, so a loaded game
+// finds it slumped again.
+inline bool corpseFallen(const GameState& s) { return s.corpseDown; }
+inline void pushCorpseOver(GameState& s) { s.corpseDown = true; }
 
 // The city: the blockade's guard, posted when the Forgiven take the player in, and the bum.
 inline bool blockadeGuardAtPost(const GameState& s) { return s.guard == 1; }
 inline void postBlockadeGuard(GameState& s) { s.guard = 1; }
 inline void killBlockadeGuard(GameState& s) { s.guard = 0; }
-inline bool bumThere(const GameState& s) { return s.civ == 1; }
+// He staggers out of the rubble and collapses the first time he is seen, and lies there after.
+inline bool bumThere(const GameState& s) { return s.civ == 1 || s.civ == 2; }
+inline bool bumFallenAtYourFeet(const GameState& s) { return s.civ == 2; }
+inline void bumCollapses(GameState& s) { s.civ = 2; }
 inline void bumLeaves(GameState& s) { s.civ = 0; }
 // The bum's plea, which sends the player to the blockade for food, until the guard is asked.
 inline bool sentForRations(const GameState& s) { return s.alarm != 0; }
@@ -72,6 +82,9 @@ inline void seekLighter(GameState& s) { s.civ = 1; }
 inline void endLighterSearch(GameState& s) { s.civ = 0; }
 inline bool guyStillPatient(const GameState& s) { return s.guard == 1; }
 inline void guyLosesPatience(GameState& s) { s.guard = 0; }
+// The lounging man, once robbed of his lighter, has a care in the world after all.
+inline bool lighterOwnerBeaten(const GameState& s) { return s.alarm == 2; }
+inline void beatUpLighterOwner(GameState& s) { s.alarm = 2; }
 
 // The second sewer, reached when Porter takes the lighter back, and the subway it leads
 // back to: once the rubble is gone, the Forgiven are found dead.

@@ -233,14 +233,24 @@ void fightRoadOfficer(Game& game) {
     writeGain(game.console, "You gain a PSC-Pass.");
 }
 
-void climbFence(Game& game) {
-    writeLines(game.console, text::barbedWire);
-    game.state.health -= 5;
+// Harm the player does himself is told as a fight's is, and can kill him as well.
+void hurtYourself(Game& game, Lines how, std::int32_t damage) {
+    writeLines(game.console, how);
+    game.console.writeLine("You lose " + std::to_string(damage) + " health.");
+    game.state.health -= damage;
+    if (game.state.health > 0) return;
+    game.console.writeLine();
+    writeLines(game.console, text::diedOfYourWounds);
+    gameOver(game);
 }
 
-void touchFire(Game& game) {
-    writeLines(game.console, text::burnHand);
-    game.state.health -= 5;
+void climbFence(Game& game) { hurtYourself(game, text::barbedWire, 5); }
+
+void touchFire(Game& game) { hurtYourself(game, text::burnHand, 5); }
+
+void pushCorpse(Game& game) {
+    say<"The corpse falls over.">(game);
+    pushCorpseOver(game.state);
 }
 
 void robLighter(Game& game) {
@@ -250,6 +260,7 @@ void robLighter(Game& game) {
     game.console.writeLine();
     game.state.item1 = "Lighter";
     endLighterSearch(game.state);
+    beatUpLighterOwner(game.state);
 }
 
 void warnedByGuy(Game& game) {
@@ -323,7 +334,9 @@ constexpr auto rules = std::to_array<RuleRow>({
     // In the city:
     // The corpse in the alley: every word; the rifle and the vest once each.
     {.at = places<"surfacea", "surfaceb">, .words = words<"hatch">, .run = say<"It won't open.">},
-    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = say<"The corpse falls over.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .when = corpseFallen,
+     .run = say<"It lies where it fell.">},
+    {.at = places<"surfacea", "surfaceb">, .words = words<"corpse">, .run = pushCorpse},
     {.at = places<"surfacea", "surfaceb">, .words = words<"rifle">,  .when = rifleOnCorpse, .run = takeRifle},
     {.at = places<"surfacea", "surfaceb">, .words = words<"vest">,   .when = vestOnCorpse,  .run = takeVest},
     {.at = places<"surfacea", "surfaceb">, .words = everyWord, .run = cannotInteract},
@@ -376,6 +389,9 @@ constexpr auto rules = std::to_array<RuleRow>({
      .run = say<"   He notices you are about to strike.",
                 "   'Don't try anything,' the clerk says as he raises a shotgun.">},
     // The open square: every word. The man can be robbed again and again.
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterOwnerBeaten, .run = tell<text::beatenManFlinches>},
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterHeld,
+     .run = say<"   You already have his lighter. There is no need to hurt him.">},
     {.at = places<"wasteopen">, .words = words<"man">,                           .run = robLighter},
     {.at = places<"wasteopen">, .words = words<"girl">, .run = tell<text::cannotHitGirl>},
     {.at = places<"wasteopen">, .words = words<"guy">,  .when = guyStillPatient, .run = warnedByGuy},

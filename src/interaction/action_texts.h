@@ -184,7 +184,8 @@ inline constexpr Passage hatchWithKeypad({
 });
 inline constexpr Passage pickUpRifle({"You pick up the rifle."}, Layout::asWritten);
 inline constexpr Passage putOnVest({"You grab the Kevlar vest and put it on."}, Layout::asWritten);
-inline constexpr Passage raiseWeaponAtGuard({"You raise your weapon at the guard."}, Layout::asWritten);
+inline constexpr Passage raiseWeaponAtGuard({"You raise your weapon at the guard, a PSC Officer by his uniform."},
+                                            Layout::asWritten);
 inline constexpr Passage kickOrShoot({"Kick or Shoot?"}, Layout::asWritten);
 inline constexpr Passage kickTheBum({"You kick him in the side and he screams out in pain."}, Layout::asWritten);
 inline constexpr Passage resistOrComply({"Resist or Comply?"}, Layout::asWritten);
@@ -198,6 +199,11 @@ inline constexpr Passage anotherGuardAhead({"  Another guard comes out of the do
 inline constexpr Passage drawOnOfficer({"   You draw your weapon and point it at the PSC Officer."});
 inline constexpr Passage aimAtOfficer({"   You aim your weapon and point it at the PSC Officer."});
 inline constexpr Passage beatUpTheMan({"   You beat him up and take his lighter."});
+inline constexpr Passage beatenManFlinches({"   He flinches away from you. He has nothing left worth taking."});
+inline constexpr Passage diedOfYourWounds({
+    "   It is more than your battered body can take. Your legs give way, and the",
+    "world goes dark.",
+});
 inline constexpr Passage guyWarns({"   Before you can do anything he says, 'Don't even think about it.'"});
 inline constexpr Passage guyPullsThePlug({
     "  'You asked for it!' he shouts. And he turns off his computer.",

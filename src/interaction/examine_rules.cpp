@@ -257,6 +257,8 @@ constexpr RuleRow table[]{
     {.at = places<"wasteopen">, .words = words<"girl">, .run = say<
         "She is a teenage girl, busy at her laptop and paying you no attention.",
         "The lid of her laptop bears the faded logo of a long-dead technology firm.">},
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterOwnerBeaten,
+     .run = say<"He nurses a split lip and keeps a wary eye on you.">},
     {.at = places<"wasteopen">, .words = words<"man">,
      .run = say<"He looks lazy. He doesn't seem to have a care in the world.">},
     {.at = places<"wasteopen">, .words = words<"guy">,

@@ -153,6 +153,8 @@ constexpr auto rules = std::to_array<RuleRow>({
     // The open square: every word.
     {.at = places<"wasteopen">, .words = words<"girl">, .when = phoneHeld, .run = tell<text::helenAgain>},
     {.at = places<"wasteopen">, .words = words<"girl">,                    .run = meetHelen},
+    {.at = places<"wasteopen">, .words = words<"man">, .when = lighterOwnerBeaten,
+     .run = say<"   He backs away from you, nursing a split lip. 'Stay away from me!'">},
     {.at = places<"wasteopen">, .words = words<"man">,                     .run = bargainForLighter},
     {.at = places<"wasteopen">, .words = words<"guy">,
      .run = say<"   'Can't you see I'm busy? At this rate I'll never finish,' he says.">},

@@ -10,6 +10,7 @@ namespace vantrell {
 namespace {
 
 constexpr Passage ratRunsOut({"A mutant rat runs out of the shadows."}, Layout::asWritten);
+constexpr Passage ratsScreech({"You hear a screech."}, Layout::asWritten);
 
 void fightRat(Game& game) { fight(game, "mutant rat"); }
 
@@ -23,8 +24,10 @@ void ratEncounter(Game& game) {
     describeLocation(game);
 }
 
-// The screech under the dead end's description is the only warning.
+// The screech under the dead end's description is the only warning. It is heard as the
+// player walks in: once the rats are dead, the place is described without it.
 void ratAmbush(Game& game) {
+    writeLines(game.console, ratsScreech);
     pauseAndClear(game.console);
     for (int rat = 0; rat < 3; ++rat) fightRat(game);
     describeLocation(game);

@@ -57,9 +57,8 @@ constexpr Passage longHallway({
 });
 
 constexpr Passage elevatorCar({
-    "   You press the call button. Somewhere above you cables groan, and at last",
-    "the elevator arrives with a tired chime. The doors slide open; you step inside",
-    "and turn to face the controls.",
+    "   You are in the elevator. Its doors stand open behind you, and in front of",
+    "you are the controls.",
 });
 
 // The subway, where the Forgiven shelter.
@@ -139,7 +138,7 @@ constexpr Passage crossingFromExit({
 
 constexpr Passage boneDeadEnd({
     "   The path ends at a solid wall. Bones litter the floor, the gnawed remains",
-    "of creatures and of humans heaped in the filth all around. You hear a screech.",
+    "of creatures and of humans heaped in the filth all around.",
 });
 
 constexpr Passage exitLadder({
@@ -152,6 +151,12 @@ constexpr Passage exitLadder({
 constexpr Passage alleyFromHatch({
     "   You stand in an alley walled in on three sides, without a door or a window.",
     "A corpse lies slumped near the hatch to the sewer. You can move forward.",
+});
+
+constexpr Passage alleyCorpseFallen({
+    "   You stand in an alley walled in on three sides, without a door or a window.",
+    "The corpse lies sprawled where it fell, beside the hatch to the sewer. You can",
+    "move forward.",
 });
 
 constexpr Passage alleyFromStreet({
@@ -508,9 +513,13 @@ constexpr Passage officeBehind({
 });
 
 // What the endings add to the last line of a description.
-constexpr Passage bumCollapses({
+constexpr Passage bumStaggersOut({
     " A bum staggers out",
     "of the rubble of a fallen building and collapses at your feet, mumbling.",
+}, Layout::continued);
+constexpr Passage bumLies({
+    " The bum still lies",
+    "at your feet, mumbling to himself.",
 }, Layout::continued);
 constexpr Passage blockadeGuardPatrols({" There is a well-equipped guard patrolling the area."}, Layout::continued);
 constexpr Passage centerVisitorPasses({" Someone comes out of the unmarked door and enters the bathroom."},
@@ -537,11 +546,20 @@ void recroomPart(Game& game) {
     writeLines(console, recroomUnnoticed);
 }
 
+// The first time he is seen he falls at the player's feet, and there he stays.
 void bumPart(Game& game) {
-    if (bumThere(game.state))
-        writeLines(game.console, bumCollapses);
-    else
+    if (bumFallenAtYourFeet(game.state)) {
+        writeLines(game.console, bumLies);
+    } else if (bumThere(game.state)) {
+        writeLines(game.console, bumStaggersOut);
+        bumCollapses(game.state);
+    } else {
         game.console.writeLine();
+    }
+}
+
+void alleyPart(Game& game) {
+    writeLines(game.console, corpseFallen(game.state) ? Lines(alleyCorpseFallen) : Lines(alleyFromHatch));
 }
 
 void blockadeGuardPart(Game& game) {
@@ -593,7 +611,7 @@ constexpr auto rows = std::to_array<LocationRow>({
     {.key = "deadend2",    .place = "Sewer, wall of bones",   .text = boneDeadEnd},
     {.key = "sewerexit",   .place = "Sewer, exit ladder",     .text = exitLadder},
 
-    {.key = "surfacea",    .place = "Dead-end alley",         .text = alleyFromHatch},
+    {.key = "surfacea",    .place = "Dead-end alley",         .ending = alleyPart},
     {.key = "surfaceb",    .place = "Dead-end alley",         .text = alleyFromStreet},
     {.key = "opena",       .place = "Burned house",           .text = burnedHouseAhead},
     {.key = "openb",       .place = "Burned house",           .text = burnedHouseOnLeft},
@@ -686,7 +704,8 @@ constexpr auto rows = std::to_array<LocationRow>({
 constexpr bool fitsBefore(Lines text, Lines ending) {
     return text.back().size() + ending.front().size() <= consoleWidth;
 }
-static_assert(fitsBefore(bumCornerFromHouse, bumCollapses) && fitsBefore(bumCornerFromCenter, bumCollapses));
+static_assert(fitsBefore(bumCornerFromHouse, bumStaggersOut) && fitsBefore(bumCornerFromCenter, bumStaggersOut));
+static_assert(fitsBefore(bumCornerFromHouse, bumLies) && fitsBefore(bumCornerFromCenter, bumLies));
 static_assert(fitsBefore(roadBlock, blockadeGuardPatrols));
 static_assert(fitsBefore(centerHallFromStreet, centerVisitorPasses) &&
               fitsBefore(centerHallFromRestroom, centerVisitorPasses));

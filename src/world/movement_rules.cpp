@@ -37,6 +37,11 @@ constexpr Passage officerRefusal({
 constexpr Passage doorLockedBehind({"The door locked behind you."}, Layout::asWritten);
 constexpr Passage uninterruptedWalk({"You walk to the other end of the hall without any interruption."},
                                     Layout::asWritten);
+constexpr Passage elevatorCalled({
+    "   You press the call button. Somewhere above you cables groan, and at last",
+    "the elevator arrives with a tired chime. The doors slide open; you step inside",
+    "and turn to face the controls.",
+});
 constexpr Passage doorWontOpen({"The door won't open."}, Layout::asWritten);
 constexpr Passage doorGuarded({"The door is guarded. They won't let you pass."}, Layout::asWritten);
 constexpr Passage noEntry({"   The guard yells, 'No entry!' and aims his weapon at you."});
@@ -63,8 +68,11 @@ Destination lockedBehind(Game& game) {
     return stay;
 }
 
+// The call belongs to the walk: inside, the elevator is described as it stands.
 Destination hallWalk(Game& game) {
     writeLines(game.console, uninterruptedWalk);
+    game.console.writeLine();
+    writeLines(game.console, elevatorCalled);
     pauseAndClear(game.console);
     return "elevator";
 }
