@@ -247,6 +247,22 @@ TEST_F(WebConsoleTest, TheLineIsEchoedAfterThePromptAndRedrawnAsItIsEdited) {
     EXPECT_EQ(page.shown, expected);
 }
 
+// The keys the page hands over at once (a paste) are drawn once, cut where the line ends;
+// keys that change nothing draw nothing, so no paste can flood the terminal.
+TEST_F(WebConsoleTest, APasteIsDrawnOnceCutWhereTheLineEnds) {
+    console.writeText("Command: ");
+    page.chunks = {std::string(1 << 20, 'x') + "\x1b[Dy", std::string(key::home), std::string(key::home),
+                   std::string(key::left), std::string(3, 'z'), std::string(key::enter)};
+    EXPECT_EQ(word(), std::string(70, 'x'));
+    console.flush();
+    const std::string line(70, 'x');
+    const std::string expected = "Command: "
+                                 "\x1b[10G" + line + "\x1b[K\x1b[79G"
+                                 "\x1b[10G" + line + "\x1b[K\x1b[10G"
+                                 "\n";
+    EXPECT_EQ(page.shown, expected) << "drawn for a key that changed nothing";
+}
+
 // With nothing before it on the row, the line starts in the first column and has the row
 // but its last column.
 TEST_F(WebConsoleTest, ALineAtTheStartOfARowHasTheWholeRow) {

@@ -36,9 +36,11 @@ public:
         // The offered keys go to the page one to a line.
         std::string offered;
         for (const std::string_view key : offer) (offered += key) += '\n';
-        char keys[256];
-        const int got = vantrell_wait_for_keys(wait == Wait::line, offered.c_str(), keys, sizeof keys);
-        return std::string(keys, static_cast<std::size_t>(got));
+        // A paste comes in pieces of this size, each drawn at most once.
+        std::string keys(64 * 1024, '\0');
+        const int got = vantrell_wait_for_keys(wait == Wait::line, offered.c_str(), keys.data(), int(keys.size()));
+        keys.resize(static_cast<std::size_t>(got));
+        return keys;
     }
     void dropWaitingKeys() override { vantrell_drop_keys(); }
 };

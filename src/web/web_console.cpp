@@ -71,6 +71,7 @@ std::string WebConsole::readKey(KeyOffer offer) {
 
 void WebConsole::dropTypeAhead() {
     keys_.clear();
+    keysAt_ = 0;
     page_.dropWaitingKeys();
 }
 
@@ -84,21 +85,34 @@ void WebConsole::put(std::string_view bytes) { pending_ += bytes; }
 
 // A key press never runs into the next one: the page hands them over one at a time, and a
 // paste is split here as the terminal back end splits what it reads.
+// A paste of any length is taken from where the last press ended, not moved down at each one.
 WebConsole::Press WebConsole::nextPress(Page::Wait wait, KeyOffer offer) {
-    while (keys_.empty()) keys_ = page_.waitForKeys(wait, offer);
-    const KeyScan scan = scanKey(keys_, true);
-    Press press{keys_.substr(0, scan.length), scan.key};
-    keys_.erase(0, scan.length);
+    while (!keysWaiting()) {
+        keys_ = page_.waitForKeys(wait, offer);
+        keysAt_ = 0;
+    }
+    const std::string_view left = std::string_view(keys_).substr(keysAt_);
+    const KeyScan scan = scanKey(left, true);
+    Press press{std::string(left.substr(0, scan.length)), scan.key};
+    keysAt_ += scan.length;
     return press;
 }
 
 // The line is echoed and redrawn here, after the prompt the game wrote; it goes on `typed`.
+// It is drawn once for all the keys the page handed over at once (a paste is one handful),
+// and only where they changed it: a paste past the line's end costs nothing for what is
+// dropped.
 void WebConsole::readEditedLine(std::string& typed) {
     const std::size_t start = column_;
     editor_.begin(start < columns - 1 ? columns - 1 - start : 0);
-    for (;;) {
+    for (bool ended = false; !ended;) {
         flush();
-        if (editor_.press(nextPress(Page::Wait::line).bytes)) break;
+        const std::string shown = editor_.line();
+        const std::size_t shownCursor = editor_.cursor();
+        do {
+            ended = editor_.press(nextPress(Page::Wait::line).bytes);
+        } while (!ended && keysWaiting());
+        if (editor_.line() == shown && editor_.cursor() == shownCursor) continue;
         put(columnSequence(start));
         put(editor_.line());
         put(eraseToLineEnd);

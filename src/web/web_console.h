@@ -71,8 +71,11 @@ private:
     bool colorShown_ = false;
     std::size_t column_ = 0;  // where the cursor is on its line
 
-    // What is left of the last key press or paste, for the next read.
+    bool keysWaiting() const { return keysAt_ < keys_.size(); }
+
+    // The last key presses or paste the page handed over, read up to keysAt_.
     std::string keys_;
+    std::size_t keysAt_ = 0;
     // Typed lines, whose words wait for the next word prompts.
     TypedWords typed_;
     PageLineEditor editor_;

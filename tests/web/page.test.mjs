@@ -227,3 +227,31 @@ test('where the browser\'s storage is full, a save says so and the slot keeps th
   }
   await context.close();
 });
+
+test('a paste of 10 MB at a word prompt is cut where the line ends, and the game goes on', async () => {
+  const context = await browser.createBrowserContext();
+  const pasting = await context.newPage();
+  const player = await Player.on(pasting);
+  await pasting.goto(url);
+  assert.equal(await player.startNewGame(), 'line');
+  await pasting.evaluate(() => {
+    const { terminal } = window.vantrell;
+    const write = terminal.write.bind(terminal);
+    window.vantrellWritten = 0;
+    terminal.write = (data, callback) => {
+      window.vantrellWritten += data.length;
+      return write(data, callback);
+    };
+    terminal.paste('x'.repeat(10 * 1024 * 1024));
+  });
+  assert.equal(await player.waiting(120000), 'line');
+  assert.equal(lastLine(await player.screen()), `Command: ${'x'.repeat(70)}`);
+  assert.ok(await pasting.evaluate(() => window.vantrellWritten) < 10000, 'the line was drawn for dropped characters');
+  await player.press(keys.enter);
+  await player.waiting();
+  assert.ok((await player.screen()).includes('Invalid Command.'));
+  await player.typeLine('location');
+  assert.equal(await player.waiting(), 'line');
+  assert.ok((await player.screenText()).includes('In front of you is a door.'), 'the place is not described');
+  await context.close();
+});
