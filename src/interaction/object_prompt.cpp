@@ -48,8 +48,13 @@ std::string joined(const std::vector<std::string>& words, std::size_t from, std:
 
 std::string readObjectName(Game& game, std::span<const RuleRow> rules, std::string_view prompt) {
     game.console.writeText(prompt);
-    std::vector<std::string> words = wordsOf(lowerCase(game.console.readAnswer()));
-    if (words.empty()) return {};
+    std::string answer = lowerCase(game.console.readAnswer());
+    // One word, as nearly always: nothing to weigh.
+    if (std::none_of(answer.begin(), answer.end(), isSpace)) {
+        if (!answer.empty()) game.console.clearScreen();
+        return answer;
+    }
+    std::vector<std::string> words = wordsOf(answer);
     const auto named = std::find_if_not(words.begin(), words.end(), filler);
     if (named != words.end()) words.erase(words.begin(), named);
     game.console.clearScreen();
