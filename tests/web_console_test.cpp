@@ -1,15 +1,27 @@
 // The page's console on a fake page: key presses as the page's terminal sends them, the word
-// prompt's editing and history, what reaches the terminal, and slots that must reach storage.
+// prompt's editing and history, what reaches the terminal, and the transcript it keeps.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/game.h"
+#include "core/game_end.h"
+#include "core/white_space.h"
+#include "fixed_clock.h"
 #include "memory_slot_store.h"
+#include "shell/main_menu.h"
 #include "terminal/codes.h"
-#include "web/flushed_slot_store.h"
+#include "terminal/terminal_console.h"
+#include "walkthrough_script.h"
 #include "web/web_console.h"
 
 namespace vantrell {
@@ -34,6 +46,7 @@ public:
         chunks.clear();
         ++drops;
     }
+    void addToTranscript(std::string_view) override {}
 
     std::deque<std::string> chunks;
     int drops = 0;
@@ -330,78 +343,75 @@ TEST(PageLineEditor, KeepsOnlyTheLatestLines) {
     EXPECT_EQ(editor.line(), "1");
 }
 
-// Storage that takes a flush or refuses it, as the browser's does.
-class FakeStorage final : public SlotStorage {
+// Plays a script as the terminal game reads one from a pipe: at a key wait the next
+// character that does not end a line, at a word prompt the next word and Enter.
+class ScriptPage final : public Page {
 public:
-    explicit FakeStorage(testing::MemorySlotStore& files) : files_(files) {}
-    void load() override {
-        if (!loaded) files_.files = kept;
-        loaded = true;
+    explicit ScriptPage(std::string script) : script_(std::move(script)) {}
+    void show(std::string_view) override {}
+    std::string waitForKeys(Wait wait, KeyOffer) override {
+        const auto skipped = [wait](char c) { return wait == Wait::key ? c == '\n' || c == '\r' : isSpace(c); };
+        while (at_ < script_.size() && skipped(script_[at_])) ++at_;
+        if (at_ == script_.size()) throw OutOfKeys{};
+        if (wait == Wait::key) return std::string(1, script_[at_++]);
+        const std::size_t start = at_;
+        while (at_ < script_.size() && !isSpace(script_[at_])) ++at_;
+        return script_.substr(start, at_ - start) + "\r";
     }
-    bool flush() override {
-        ++flushes;
-        if (refuse) return false;
-        kept = files_.files;
-        return true;
-    }
-    void forget(const std::string& fileName) override { files_.files.erase(fileName); }
+    void dropWaitingKeys() override {}
+    void addToTranscript(std::string_view plain) override { transcript += plain; }
 
-    bool loaded = false;
-    bool refuse = false;
-    int flushes = 0;
-    std::map<std::string, std::string> kept;
+    std::string transcript;
 
 private:
-    testing::MemorySlotStore& files_;
+    std::string script_;
+    std::size_t at_ = 0;
 };
 
-// A save as the first thing a page does must not lose the slots it has not read yet.
-TEST(FlushedSlotStore, ASaveBeforeAnyReadKeepsTheOtherSlots) {
-    testing::MemorySlotStore files;
-    FakeStorage storage(files);
-    storage.kept = {{"vantrell.s1", "one"}, {"vantrell.s3", "three"}};
-    FlushedSlotStore slots(files, storage);
-    EXPECT_TRUE(slots.write("vantrell.s2", "two"));
-    EXPECT_EQ(storage.kept, (std::map<std::string, std::string>{
-                                {"vantrell.s1", "one"}, {"vantrell.s2", "two"}, {"vantrell.s3", "three"}}));
-    EXPECT_EQ(slots.read("vantrell.s1"), "one");
+// What the terminal game writes to its transcript, played from the script as from a pipe.
+std::string terminalTranscript(const std::filesystem::path& script, std::int64_t second) {
+    const int input = ::open(script.c_str(), O_RDONLY);
+    const int screens = ::memfd_create("screens", 0);
+    const int transcript = ::memfd_create("transcript", 0);
+    {
+        TerminalConsole console(input, screens, {.transcript = transcript});
+        FixedClock clock(second);
+        testing::MemorySlotStore slots;
+        Game game(console, clock, slots);
+        EXPECT_THROW(mainMenu(game), ProgramExit);
+    }
+    std::string written;
+    char chunk[4096];
+    ::lseek(transcript, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(transcript, chunk, sizeof chunk)) > 0;) written.append(chunk, static_cast<std::size_t>(n));
+    for (const int fd : {input, screens, transcript}) ::close(fd);
+    return written;
 }
 
-TEST(FlushedSlotStore, ASaveCountsOnlyOnceStorageHasIt) {
-    struct Case {
-        std::string_view name;
-        std::optional<std::string> before;
-        bool filesRefuse;
-        bool storageRefuses;
-        bool saved;
-        std::optional<std::string> after;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"stored",                       std::nullopt, false, false, true,  "new"},
-        {"stored over an older save",    "old",        false, false, true,  "new"},
-        {"refused by storage: put back", "old",        false, true,  false, "old"},
-        {"refused by storage: no slot",  std::nullopt, false, true,  false, std::nullopt},
-        {"not written at all",           "old",        true,  false, false, "old"},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        testing::MemorySlotStore files;
-        FakeStorage storage(files);
-        // Memory starts empty, as on a page just loaded.
-        if (c.before) storage.kept["vantrell.s1"] = *c.before;
-        files.refuseWrites = c.filesRefuse;
-        storage.refuse = c.storageRefuses;
-        FlushedSlotStore slots(files, storage);
-
-        EXPECT_EQ(slots.write("vantrell.s1", "new"), c.saved);
-        EXPECT_EQ(slots.read("vantrell.s1"), c.after);
-        EXPECT_EQ(storage.flushes, c.filesRefuse ? 0 : 1);
-        // What storage holds is what a reload would find: the same as in memory.
-        const auto kept = storage.kept.find("vantrell.s1");
-        EXPECT_EQ(kept == storage.kept.end() ? std::nullopt : std::optional(kept->second), c.after);
+// The page's transcript is the one a terminal writes for the same play.
+TEST(WebConsoleTranscript, ReadsAsTheTerminalGamesTranscript) {
+    constexpr std::int64_t second = 1'700'000'000;
+    // The page's line stops at the screen's edge, where a pipe's goes on: words cut to fit.
+    std::string script;
+    std::size_t wordLength = 0;
+    for (const char c : testing::walkthroughScript()) {
+        wordLength = isSpace(c) ? 0 : wordLength + 1;
+        if (wordLength <= 60) script += c;
     }
+    const std::filesystem::path scriptFile =
+        std::filesystem::temp_directory_path() / ("vantrell-page-script-" + std::to_string(::getpid()));
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    ScriptPage page(script);
+    WebConsole console(page);
+    FixedClock clock(second);
+    testing::MemorySlotStore slots;
+    Game game(console, clock, slots);
+    EXPECT_THROW(mainMenu(game), ProgramExit);
+    console.flush();
+    EXPECT_EQ(page.transcript, terminalTranscript(scriptFile, second));
+    std::filesystem::remove(scriptFile);
+    EXPECT_NE(page.transcript.find("END OF DEMO"), std::string::npos);
+    EXPECT_NE(page.transcript.find("Run or Stay? r\n"), std::string::npos) << "with the keys pressed";
 }
 
 }  // namespace

@@ -8,16 +8,22 @@
 #include "core/clock.h"
 #include "core/console.h"
 #include "core/game_state.h"
+#include "core/play_watcher.h"
 #include "core/undo_history.h"
 
 namespace vantrell {
 
 struct Game {
-    Game(Console& console, Clock& clock, SlotStore& slots) : console(console), clock(clock), slots(slots) {}
+    Game(Console& console, Clock& clock, SlotStore& slots) : Game(console, clock, slots, unwatched_) {}
+    Game(Console& console, Clock& clock, SlotStore& slots, PlayWatcher& watcher)
+        : console(console), clock(clock), slots(slots), watcher(watcher) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     Console& console;
     Clock& clock;
     SlotStore& slots;
+    PlayWatcher& watcher;
 
     GameState state;
     WeaponStats primaryStats;
@@ -25,6 +31,9 @@ struct Game {
     EnemyStats enemy;
     Random random;
     UndoHistory history;
+
+private:
+    UnwatchedPlay unwatched_;
 };
 
 }  // namespace vantrell

@@ -28,20 +28,22 @@ std::string slotFile(int slot) { return std::string(slotFiles[static_cast<std::s
 
 enum class SlotLoad { loaded, empty, damaged };
 
-// Slot 1 to 3 read into the game state. A damaged file is read as far as it goes and is known
-// by the location it lost; it never reaches the game state, so no game can start from it and
-// be saved over a good slot.
+// A damaged file is read as far as it goes and is known by the location it lost.
+bool knowsPlace(const GameState& state) { return state.location == "intro" || isLocationKey(state.location); }
+
+// Slot 1 to 3 read into the game state, which from then on is that slot's game. A damaged
+// file never reaches the game state, so no game can start from it and be saved over a good
+// slot.
 SlotLoad loadSlot(Game& game, int slot) {
     const auto contents = game.slots.read(slotFile(slot));
     if (!contents) return SlotLoad::empty;
     GameState loaded = game.state;
     readSave(*contents, loaded);
-    if (loaded.location != "intro" && !isLocationKey(loaded.location)) return SlotLoad::damaged;
+    if (!knowsPlace(loaded)) return SlotLoad::damaged;
     game.state = std::move(loaded);
+    game.watcher.gameBegun(game.state);
     return SlotLoad::loaded;
 }
-
-constexpr Passage damagedSlot({"Invalid Location/Save game, quit to menu."}, Layout::asWritten);
 
 // Why a slot did not load, on the screen as it stands.
 void tellUnloaded(Console& console, int slot, SlotLoad load) {
@@ -49,6 +51,18 @@ void tellUnloaded(Console& console, int slot, SlotLoad load) {
         writeLines(console, damagedSlot);
     else
         console.writeLine("Slot " + std::to_string(slot) + " is empty.");
+}
+
+// Before the main menu: described and ready for the first command, or told why not.
+bool startLoaded(Game& game, int slot, SlotLoad load) {
+    if (load == SlotLoad::loaded) {
+        describeLocation(game);
+        return true;
+    }
+    game.console.clearScreen();
+    tellUnloaded(game.console, slot, load);
+    pauseAndClear(game.console);
+    return false;
 }
 
 // "19 Dec 2026 08:20", by the player's own clock. The game never sets the locale's time
@@ -132,15 +146,22 @@ void loadMenu(Game& game) {
 
 bool loadAtStart(Game& game, int slot) {
     newGame(game.state);
-    const SlotLoad load = loadSlot(game, slot);
-    if (load == SlotLoad::loaded) {
-        describeLocation(game);
-        return true;
-    }
-    game.console.clearScreen();
-    tellUnloaded(game.console, slot, load);
-    pauseAndClear(game.console);
-    return false;
+    return startLoaded(game, slot, loadSlot(game, slot));
+}
+
+bool resumeAtStart(Game& game, std::string_view saved) {
+    newGame(game.state);
+    GameState loaded = game.state;
+    readSave(saved, loaded);
+    const bool whole = knowsPlace(loaded);
+    if (whole) game.state = std::move(loaded);
+    return startLoaded(game, 0, whole ? SlotLoad::loaded : SlotLoad::damaged);
+}
+
+bool loadsWhole(std::string_view contents) {
+    GameState state;
+    readSave(contents, state);
+    return knowsPlace(state);
 }
 
 }  // namespace vantrell

@@ -207,6 +207,7 @@ void readCommands(Game& game) {
     std::string command;
     for (;;) {
         game.history.record(game);
+        game.watcher.promptReached(game.state);
         game.console.writeText("Command: ");
         game.console.readWord(command);
         try {

@@ -108,6 +108,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             }
         } catch (const GameEnded&) {
             // As after any game: the menu comes next.
+            game.watcher.gameEnded();
         }
     }
     for (;;) {
@@ -118,6 +119,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
         try {
             if (key == "1") {
                 newGame(game.state);
+                game.watcher.gameBegun(game.state);
                 openingScene(game);
                 commandLoop(game, false);
             } else if (key == "2") {
@@ -134,6 +136,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             }
         } catch (const GameEnded&) {
             // The game is over and fully unwound; draw the menu afresh.
+            game.watcher.gameEnded();
         }
     }
 }

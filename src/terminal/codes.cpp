@@ -1,5 +1,6 @@
 #include "terminal/codes.h"
 
+#include "core/printable.h"
 #include "core/utf8.h"
 
 namespace vantrell {
@@ -127,6 +128,14 @@ bool goesOnAfterPause(std::string_view cut, char next) {
 
 bool takesEscapes(const char* term) {
     return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
+std::string keyMark(std::string_view key) {
+    if (key == " ") return "\u2423";
+    if (key == "\n" || key == "\r") return "\u23ce";
+    if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 0x20 || key[0] == 0x7f))
+        return {'^', static_cast<char>(key[0] ^ 0x40)};
+    return printableText(key);
 }
 
 }  // namespace vantrell

@@ -69,4 +69,8 @@ void shortenUnfinishedKey(std::string& bytes);
 // the rest of that key: a lone ESC goes on only with what opens a sequence.
 bool goesOnAfterPause(std::string_view cut, char next);
 
+// A key as a transcript shows it after its prompt: a blank or a line end as a visible mark,
+// a control in caret notation.
+std::string keyMark(std::string_view key);
+
 }  // namespace vantrell

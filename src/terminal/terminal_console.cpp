@@ -39,16 +39,6 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isLetter(int byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
 bool isWordByte(int byte) { return isLetter(byte) || (byte >= '0' && byte <= '9') || byte == '-' || byte == '_'; }
 
-// A key as a transcript shows it after its prompt: a blank or a line end as a visible mark,
-// a control in caret notation.
-std::string keyMark(std::string_view key) {
-    if (key == " ") return "\u2423";
-    if (key == "\n" || key == "\r") return "\u23ce";
-    if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 0x20 || key[0] == 0x7f))
-        return {'^', static_cast<char>(key[0] ^ 0x40)};
-    return printableText(key);
-}
-
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output, TerminalOptions options)

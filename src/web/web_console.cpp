@@ -29,12 +29,14 @@ void WebConsole::restoreColors() {
 
 void WebConsole::clearScreen() {
     put(clearSequence);
+    record("\f");
     column_ = 0;
 }
 
 void WebConsole::writeText(std::string_view text) {
     if (!isPrintable(text)) return writeText(printableText(text));
     put(text);
+    record(text);
     column_ += columnsOf(text);
 }
 
@@ -42,6 +44,7 @@ void WebConsole::writeLine(std::string_view text) {
     writeText(text);
     // The page's terminal turns a line feed into a new line, as a terminal's driver does.
     put("\n");
+    record("\n");
     column_ = 0;
 }
 
@@ -53,20 +56,42 @@ void WebConsole::readWord(std::string& target) {
             return true;
         },
         TypedWords::Pieces::wholeLines);
+    recordTyped(target);
+}
+
+// The line editor echoed the whole line; the transcript has each word or answer after its
+// prompt, as a terminal's does.
+void WebConsole::recordTyped(std::string_view typed) {
+    record(isPrintable(typed) ? typed : printableText(typed));
+    record("\n");
 }
 
 std::string WebConsole::readAnswer() {
-    return *typed_.nextLine(
+    std::string answer = *typed_.nextLine(
         [this](std::string& typed) {
             readEditedLine(typed);
             return true;
         },
         TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
+    recordTyped(answer);
+    return answer;
 }
 
 std::string WebConsole::readKey(KeyOffer offer) {
     flush();
-    return nextPress(Page::Wait::key, offer).key;
+    std::string key = nextPress(Page::Wait::key, offer).key;
+    recordKey(key);
+    return key;
+}
+
+// After its prompt, as a typed word follows its own: before the line end that flush() held.
+void WebConsole::recordKey(std::string_view key) {
+    if (key.empty()) return;
+    const std::string mark = " " + keyMark(key);
+    if (!recorded_.empty() && recorded_.back() == '\n')
+        recorded_.insert(recorded_.size() - 1, mark);
+    else
+        recorded_ += mark;
 }
 
 void WebConsole::dropTypeAhead() {
@@ -76,6 +101,12 @@ void WebConsole::dropTypeAhead() {
 }
 
 void WebConsole::flush() {
+    // A last line end waits: a key pressed next is shown before it.
+    const bool holdLineEnd = !recorded_.empty() && recorded_.back() == '\n';
+    if (recorded_.size() > (holdLineEnd ? 1 : 0)) {
+        page_.addToTranscript(std::string_view(recorded_).substr(0, recorded_.size() - (holdLineEnd ? 1 : 0)));
+        recorded_ = holdLineEnd ? "\n" : "";
+    }
     if (pending_.empty()) return;
     page_.show(pending_);
     pending_.clear();

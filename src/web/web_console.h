@@ -27,6 +27,10 @@ public:
     virtual std::string waitForKeys(Wait wait, KeyOffer offer) = 0;
     // Forgets the key presses typed and not yet handed over.
     virtual void dropWaitingKeys() = 0;
+    // More of the game as played, in a terminal transcript's plain form, for the player to
+    // keep: text without escape sequences, a form feed for each cleared screen, each word read
+    // on its own line after its prompt and each key pressed after its own.
+    virtual void addToTranscript(std::string_view plain) = 0;
 };
 
 class WebConsole final : public Console {
@@ -62,11 +66,15 @@ private:
     };
 
     void put(std::string_view bytes);
+    void record(std::string_view plain) { recorded_ += plain; }
+    void recordKey(std::string_view key);
+    void recordTyped(std::string_view typed);
     Press nextPress(Page::Wait wait, KeyOffer offer = anyKey);
     void readEditedLine(std::string& typed);
 
     Page& page_;
     std::string pending_;
+    std::string recorded_;  // transcript not yet handed to the page
     Attribute color_ = color::highlight;
     bool colorShown_ = false;
     std::size_t column_ = 0;  // where the cursor is on its line
