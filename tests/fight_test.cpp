@@ -286,6 +286,17 @@ const Scenario scenarios[] = {
          x.state.primaryAmmo = 24;
          x.enemyTurn(); x.menu();
      }},
+    // A roll of exactly the miss chance is a hit.
+    {"AShotRollingTheMissChanceHits", "guard",
+     [](Game& g) { withAk(g, 30, 0); },
+     [](Script& x) {
+         x.attacked(); x.menu();
+         x.key("1"); x.clear();
+         x.require(x.roll() == 30);
+         x.hit(x.from(40, 60), " with your AK-74.");
+         x.state.primaryAmmo = 27;
+         x.enemyTurn(); x.menu();
+     }},
     {"ThePistolFiresItsLastRoundThenWhips", "guard",
      [](Game& g) { with9mm(g, 1, 0); },
      [](Script& x) {

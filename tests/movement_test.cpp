@@ -252,6 +252,32 @@ TEST(MovementTable, SetsOffEncountersOnExactlyTheirCells) {
     EXPECT_EQ(*findCell("s12b", "back"), go("s13"));
 }
 
+// The rats' dead end: its description, then three fights with no warning between; the
+// first sewer's other ways send one rat, which runs out first.
+TEST_F(Movement, TheDeadEndsAmbushIsThreeRatsAndTheWayOutOne) {
+    struct Case {
+        const char* from;
+        const char* direction;
+        int rats;
+        bool warned;
+    };
+    for (const Case c : {Case{"sintersecta", "right", 3, false}, Case{"sewerea", "left", 1, true}}) {
+        SCOPED_TRACE(c.from);
+        console.forget();
+        game.state.location = c.from;
+        game.state.health = 999999;
+        game.state.grenades = 3;
+        press("x42x42x42x");  // a pause, then a grenade for each rat and the pause after it
+        EXPECT_EQ(walk(c.direction), returned);
+        int attacks = 0;
+        for (const auto& s : console.screens())
+            for (const std::string& line : s.texts()) attacks += line == "You are attacked by a mutant rat.";
+        EXPECT_EQ(attacks, c.rats);
+        EXPECT_EQ(wrote("A mutant rat runs out of the shadows."), c.warned);
+        EXPECT_EQ(game.state.grenades, 3 - c.rats);
+    }
+}
+
 // Coming back into the subway with civ cleared closes the story instead of moving.
 TEST_F(Movement, TheSubwayReturnEndsTheDemoUnlessCivIsOne) {
     for (int civ : {0, 2}) {

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"RACa", "clerk", "none", {"   'Back of the line please!' the clerk shouts."}},
         ReplyCase{"RACb", "clerk", "PSC-Pass", {"   'Have a nice day,' he says."}},
         ReplyCase{"RACa", "people", "none", {"They won't speak to you."}},
+        ReplyCase{"RACb", "people", "none", {"They won't speak to you."}},
         ReplyCase{"subwaya", "men", "none", {"   'Keep moving,' one of them says. 'Nobody goes through this door.'"}},
         ReplyCase{"subwayb", "people", "none", {"   They turn their backs on you and go on warming their hands."}},
         ReplyCase{"RACb", "guard", "none", cannot},

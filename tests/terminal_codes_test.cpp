@@ -113,6 +113,7 @@ TEST(ScanKey, SingleBytesAreKeysOfTheirOwn) {
         {"\x1b",     true,  {true, 1, "\x1b"}},
         // A UTF-8 character is one key press with no single character.
         {"\xc3\xa9",         false, {true, 2, ""}},
+        {"\xdf\xbf",         false, {true, 2, ""}},
         {"\xe2\x82\xac",     false, {true, 3, ""}},
         {"\xf0\x9f\x98\x80", false, {true, 4, ""}},
         {"\xe2\x82",         false, {false, 2, ""}},
@@ -230,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PrintableText, ::testing::Values(
     Shown{"CsiAsUtf8", "a\xC2\x9B" "31m", "a??31m"},
     Shown{"OscAsUtf8", "\xC2\x9D" "0;x", "??0;x"},
     Shown{"FirstC1AsUtf8", "\xC2\x80", "??"},
+    Shown{"LastC1AsUtf8", "\xC2\x9F", "??"},
+    Shown{"HighestTwoByteCharacter", "\xDF\xBF", "\xDF\xBF"},
     Shown{"Escape", "\x1b[2J", "?[2J"},
     Shown{"CutCharacterAtTheEnd", "ab\xE2\x96", "ab??"},
     Shown{"OverlongSlash", "\xC0\xAF", "??"},

@@ -90,6 +90,22 @@ TEST_P(Colors, AreWrittenByThePolicyAndClearsByTheOutput) {
     EXPECT_EQ(written, GetParam().expected);
 }
 
+// The first colour is sent whatever it is, as nothing says what the terminal shows.
+TEST(TerminalConsoleColors, TheFirstColourIsSentEvenIfItIsTheOneTheConsoleStartsIn) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    {
+        TerminalConsole console(pipeEnds[0], pipeEnds[1], {.colors = TerminalOptions::Colors::always});
+        console.setColor(color::highlight);
+        console.writeLine("x");
+    }
+    close(pipeEnds[1]);
+    std::string written(64, '\0');
+    written.resize(std::size_t(read(pipeEnds[0], written.data(), written.size())));
+    close(pipeEnds[0]);
+    EXPECT_EQ(written, "\x1b[37;40mx\n\x1b[0m");
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Policies, Colors, ::testing::Values(
     ColorCase{"AutoOnATerminal", TerminalOptions::Colors::whenTerminal, true, "\x1b[37;44m\x1b[2J\x1b[H\x1b[34;40mx\r\n\x1b[0m"},
@@ -149,6 +165,17 @@ TEST_F(OnATerminal, WordsTypedAheadWaitAcrossKeyPresses) {
     EXPECT_EQ(console.readKey(), "");
     console.readWord(word);  // already typed: does not wait
     EXPECT_EQ(word, "forward");
+}
+
+// A drop of type-ahead drops what was read with the last key too: here the byte that broke
+// off a cut character.
+TEST_F(OnATerminal, ADropOfTypeAheadDropsTheBytesReadWithTheLastKey) {
+    TerminalConsole console(slave, slave);
+    send(master, "\xc3r");
+    EXPECT_EQ(console.readKey(), "\xc3");
+    console.dropTypeAhead();
+    send(master, "x");
+    EXPECT_EQ(console.readKey(), "x");
 }
 
 // The screen's bytes as lines: the clears taken out, the terminal's CR LF as a line end.

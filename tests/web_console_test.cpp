@@ -211,6 +211,8 @@ TEST_F(WebConsoleTest, TheWordPromptEditsTheLine) {
         {"Right past the end",    {"locatio", key::left, key::right, key::right, "n", key::enter}, "location"},
         {"Ctrl-U",                {"back", "\x15", "location", key::enter},                    "location"},
         {"Ctrl-W",                {"location back", "\x17", key::enter},                       "location"},
+        {"Ctrl-K",                {"locationxx", key::left, key::left, "\x0b", key::enter},    "location"},
+        {"Ctrl-W after blanks",   {"back  ", "\x17", "location", key::enter},                 "location"},
         {"keys that edit nothing", {"loca", key::f5, key::pageUp, key::altX, "\x1b", "tion", key::enter}, "location"},
         {"Backspace at the start", {key::backspace, key::left, "location", key::enter},        "location"},
         {"an empty line first",   {key::enter, "  ", key::enter, "location", key::enter},      "location"},
