@@ -15,7 +15,9 @@ void UndoHistory::record(const Game& game) {
         first_ = (first_ + 1) % capacity;
         --count_;
     }
-    // The ring grows until it is full, before it ever wraps.
+    // The ring grows until it is full, before it ever wraps; its room is taken once, and
+    // becomes resident only as the prompts fill it.
+    if (moves_.capacity() < capacity) moves_.reserve(capacity);
     if (count_ == moves_.size()) moves_.emplace_back();
     Move& move = at(count_++);
     move.state = game.state;
