@@ -53,7 +53,7 @@ TEST(TerminalJob, CtrlZAtAWordPromptKeepsTheLineBeingTyped) {
         ASSERT_TRUE(game.waitForStop());
         EXPECT_TRUE(sameModes(game.modes(), game.found())) << "stopped with the editor's modes";
         game.resume();
-        ASSERT_TRUE(game.waitFor(join({normalColor, "Command: lo"}))) << "line not drawn again";
+        ASSERT_TRUE(game.waitFor(join({normalColor, "Command: lo"}))) << "line not drawn again: " << ::testing::PrintToString(std::string(game.outputSinceWait()));
         EXPECT_TRUE(sameModes(game.modes(), editing)) << "the editor's modes not back";
     }
     const std::string reply = answer(game, "ation\r");

@@ -180,5 +180,21 @@ TEST(TerminalGame, ANarrowWindowGetsWholeWordsOnEveryLine) {
     expectExitAsFound(game, 0);
 }
 
+// A new size that comes while the game is busy, here writing a screen that Ctrl-S holds up, is
+// drawn as soon as the game waits again, not at the next key.
+TEST(TerminalGame, ANewSizeWhileTheGameIsBusyIsDrawnWhenItWaitsAgain) {
+    PtyGame game;
+    ASSERT_TRUE(game.waitFor(menuEnd));
+    game.send("\x13");
+    game.press("4");
+    ASSERT_TRUE(game.waitForSystemCall(SYS_write)) << "the output was not held";
+    game.resize(90, 30);
+    game.send("\x11");
+    ASSERT_TRUE(game.waitFor(pausePrompt));
+    const std::optional<std::string> redrawn = game.until(pausePrompt);
+    ASSERT_TRUE(redrawn) << "not drawn again";
+    EXPECT_NE(redrawn->find(clearScreen), std::string::npos) << ::testing::PrintToString(*redrawn);
+}
+
 }  // namespace
 }  // namespace vantrell::testing

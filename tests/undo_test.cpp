@@ -111,6 +111,28 @@ TEST_F(Undo, ADeathBeforeAnyCommandOffersNothingToTakeBack) {
     EXPECT_EQ(screenBefore(1).back(), ScriptedConsole::pausePrompt);
 }
 
+// Past its capacity the history forgets the oldest prompts, and still steps back in order
+// through the ones it kept.
+TEST(UndoHistoryRing, KeepsTheNewestPromptsInOrderPastItsCapacity) {
+    ScriptedConsole console;
+    FixedClock clock{1};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+    const int prompts = static_cast<int>(UndoHistory::capacity) + 10;
+    for (int i = 1; i <= prompts; ++i) {
+        game.state.health = i;
+        game.history.record(game);
+    }
+    std::vector<int> healths;
+    // Each step back lands on the prompt before; the newest is where the game stands.
+    while (game.history.restore(game, 1) && healths.size() <= UndoHistory::capacity) {
+        healths.push_back(game.state.health);
+        game.history.record(game);  // as the prompt after an undo does
+    }
+    ASSERT_EQ(healths.size(), UndoHistory::capacity - 1);
+    for (std::size_t i = 0; i < healths.size(); ++i) EXPECT_EQ(healths[i], prompts - 1 - int(i));
+}
+
 TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
     ScriptedConsole console;
     FixedClock clock{1};

@@ -9,11 +9,17 @@
 #include "combat/fight_texts.h"
 #include "combat/weapons.h"
 #include "core/end_screens.h"
-#include "core/line_text.h"
 
 namespace vantrell {
 
 namespace {
+
+// As printf's %*d: padded on the left to `width`, a wider number written whole.
+std::string padded(std::int32_t number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+    return digits;
+}
 
 // Each number right-aligned in its column: the ammunition under health and armour, the two
 // clip counts under each other.
@@ -22,17 +28,13 @@ void writeStatus(Game& game) {
     const GameState& s = game.state;
     console.writeText("Health:         ");
     if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine(LineText().padded(s.health, 4).view());
+    console.writeLine(padded(s.health, 4));
     console.setColor(color::normal);
-    console.writeLine((LineText() << "Armor:          ").padded(s.armor, 4).view());
-    LineText primary;
-    primary << "Primary Ammo:   ";
-    primary.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
-    console.writeLine(primary.padded(s.primaryClips, 2).view());
-    LineText secondary;
-    secondary << "Secondary Ammo: ";
-    secondary.padded(s.secondaryAmmo, 4) << "    Secondary Clips: ";
-    console.writeLine(secondary.padded(s.secondaryClips, 2).view());
+    console.writeLine("Armor:          " + padded(s.armor, 4));
+    console.writeLine("Primary Ammo:   " + padded(s.primaryAmmo, 4) + "    Primary Clips:   " +
+                      padded(s.primaryClips, 2));
+    console.writeLine("Secondary Ammo: " + padded(s.secondaryAmmo, 4) + "    Secondary Clips: " +
+                      padded(s.secondaryClips, 2));
     console.writeLine();
     writeLines(console, fightMenu);
 }

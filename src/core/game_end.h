@@ -12,8 +12,7 @@ struct ProgramExit {
     int status = 0;
 };
 
-// Thrown from the caller's own frame: one frame fewer for the unwinder to walk.
-[[noreturn, gnu::always_inline]] inline void endGame() { throw GameEnded{}; }
+[[noreturn]] inline void endGame() { throw GameEnded{}; }
 [[noreturn]] inline void exitProgram(int status) { throw ProgramExit{status}; }
 
 }  // namespace vantrell

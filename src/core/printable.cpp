@@ -1,8 +1,6 @@
 #include "core/printable.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 #include "core/utf8.h"
 
@@ -44,32 +42,11 @@ bool allShown(std::string_view text) {
 
 }  // namespace
 
+// Plain ASCII is the rule; only a text with some other byte is looked at character by
+// character.
 bool isPrintable(std::string_view text) {
-    const char* bytes = text.data();
-    std::size_t left = text.size();
-#if defined(__SSE2__)
-    // Sixteen bytes at a time; a text longer than that ends with the sixteen bytes that end
-    // it, some of them looked at twice. Only plain ASCII passes here: the rare text with any
-    // other byte is looked at character by character.
-    if (left >= 16) {
-        const __m128i space = _mm_set1_epi8(0x20);
-        const __m128i del = _mm_set1_epi8(0x7f);
-        // Compared as signed bytes, every byte from 0x80 up is below the space too.
-        auto otherIn = [&](const char* at) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            return _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
-        };
-        __m128i found = otherIn(bytes + left - 16);
-        for (; left > 16; bytes += 16, left -= 16) found = _mm_or_si128(found, otherIn(bytes));
-        return _mm_movemask_epi8(found) == 0 || allShown(text);
-    }
-#endif
-    bool other = false;
-    for (; left > 0; ++bytes, --left) {
-        const auto byte = static_cast<unsigned char>(*bytes);
-        other |= byte < 0x20 || byte >= 0x7f;
-    }
-    return !other || allShown(text);
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    return plain || allShown(text);
 }
 
 std::string printableText(std::string_view text) {

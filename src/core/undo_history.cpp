@@ -5,32 +5,45 @@
 namespace vantrell {
 
 void UndoHistory::clear() {
-    moves_.clear();
+    first_ = 0;
+    count_ = 0;
     seedsToReplay_.clear();
 }
 
 void UndoHistory::record(const Game& game) {
-    if (moves_.size() == capacity) moves_.pop_front();
-    moves_.push_back({game.state, game.primaryStats, game.secondaryStats, game.enemy, game.random, {}});
+    if (count_ == capacity) {
+        first_ = (first_ + 1) % capacity;
+        --count_;
+    }
+    // The ring grows until it is full, before it ever wraps; its room is taken once, and
+    // becomes resident only as the prompts fill it.
+    if (moves_.capacity() < capacity) moves_.reserve(capacity);
+    if (count_ == moves_.size()) moves_.emplace_back();
+    Move& move = at(count_++);
+    move.state = game.state;
+    move.primaryStats = game.primaryStats;
+    move.secondaryStats = game.secondaryStats;
+    move.enemy = game.enemy;
+    move.random = game.random;
+    move.seedsDrawn.clear();
 }
 
 bool UndoHistory::restore(Game& game, std::size_t stepsBack) {
-    if (stepsBack >= moves_.size()) return false;
+    if (stepsBack >= count_) return false;
     // The dice of every move taken back are thrown again in the same order.
-    const auto first = moves_.end() - static_cast<std::ptrdiff_t>(stepsBack) - 1;
+    const std::size_t back = count_ - 1 - stepsBack;
     std::vector<std::uint32_t> seeds;
-    for (auto move = first; move != moves_.end(); ++move)
-        seeds.insert(seeds.end(), move->seedsDrawn.begin(), move->seedsDrawn.end());
+    for (std::size_t i = back; i < count_; ++i) seeds.insert(seeds.end(), at(i).seedsDrawn.begin(), at(i).seedsDrawn.end());
     seedsToReplay_.insert(seedsToReplay_.begin(), seeds.begin(), seeds.end());
 
-    Move& back = *first;
-    game.state = std::move(back.state);
-    game.primaryStats = back.primaryStats;
-    game.secondaryStats = back.secondaryStats;
-    game.enemy = back.enemy;
-    game.random = back.random;
+    const Move& move = at(back);
+    game.state = move.state;
+    game.primaryStats = move.primaryStats;
+    game.secondaryStats = move.secondaryStats;
+    game.enemy = move.enemy;
+    game.random = move.random;
     // The prompt itself comes again and is recorded anew.
-    moves_.erase(first, moves_.end());
+    count_ = back;
     return true;
 }
 
@@ -40,7 +53,7 @@ std::uint32_t UndoHistory::fightSeed(std::int64_t clockSeconds) {
         seed = seedsToReplay_.front();
         seedsToReplay_.pop_front();
     }
-    if (!moves_.empty()) moves_.back().seedsDrawn.push_back(seed);
+    if (count_ > 0) at(count_ - 1).seedsDrawn.push_back(seed);
     return seed;
 }
 

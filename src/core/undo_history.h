@@ -22,13 +22,13 @@ struct TakeBack {};
 class UndoHistory {
 public:
     // Enough for any slip a player means to take back; older moves are forgotten.
-    static constexpr std::size_t capacity = 100;
+    static constexpr std::size_t capacity = 64;
 
     // A game starts, or one is loaded: nothing before it can be taken back.
     void clear();
     // The game reached a "Command:" prompt.
     void record(const Game& game);
-    bool empty() const { return moves_.empty(); }
+    bool empty() const { return count_ == 0; }
     // Puts the game back as it was at the prompt `stepsBack` prompts before the newest one
     // (0: the newest), forgetting every prompt after it. False, and nothing changed, where
     // the history doesn't reach that far.
@@ -47,7 +47,13 @@ private:
         Random random;
         std::vector<std::uint32_t> seedsDrawn;  // by the fights of the move made at this prompt
     };
-    std::deque<Move> moves_;
+    Move& at(std::size_t i) { return moves_[(first_ + i) % capacity]; }
+
+    // A ring of the newest prompts, `count_` of them from `first_`: a prompt reuses the room
+    // (and the strings' buffers) of one long gone, so recording allocates nothing.
+    std::vector<Move> moves_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
     std::deque<std::uint32_t> seedsToReplay_;
 };
 

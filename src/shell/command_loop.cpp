@@ -220,4 +220,9 @@ void readCommands(Game& game) {
     }
 }
 
+void commandLoop(Game& game, bool loadFirst) {
+    startCommands(game, loadFirst);
+    readCommands(game);
+}
+
 }  // namespace vantrell

@@ -28,11 +28,7 @@ void startCommands(Game& game, bool loadFirst);
 // The command loop for a game already described and waiting for its first command.
 [[noreturn]] void readCommands(Game& game);
 
-// Runs until the game ends (GameEnded) or the program does (ProgramExit). Inlined so that
-// the throw ending a game unwinds one frame fewer on its way to the menu.
-[[noreturn, gnu::always_inline]] inline void commandLoop(Game& game, bool loadFirst) {
-    startCommands(game, loadFirst);
-    readCommands(game);
-}
+// Runs until the game ends (GameEnded) or the program does (ProgramExit).
+[[noreturn]] void commandLoop(Game& game, bool loadFirst);
 
 }  // namespace vantrell

@@ -195,6 +195,31 @@ void take(int signal, void (*handler)(int)) {
 
 }  // namespace
 
+TerminalModes::Wait TerminalModes::waitForInput(int fd, int timeoutMs) const {
+    // The signals that ask for a redraw are held while the flag is read, and let in by the
+    // poll itself, in one step with its start.
+    sigset_t jobs;
+    sigemptyset(&jobs);
+    for (int s : jobSignals) sigaddset(&jobs, s);
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &jobs, &before);
+    const timespec timeout{.tv_sec = timeoutMs / 1000, .tv_nsec = (timeoutMs % 1000) * 1'000'000L};
+    pollfd ready{fd, POLLIN, 0};
+    Wait result = Wait::failed;
+    for (;;) {
+        if (state.redraw) {
+            result = Wait::redraw;
+            break;
+        }
+        const int n = ::ppoll(&ready, 1, timeoutMs < 0 ? nullptr : &timeout, &before);
+        if (n > 0) result = Wait::ready;
+        if (n == 0) result = Wait::timedOut;
+        if (n >= 0 || errno != EINTR) break;
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return result;
+}
+
 void TerminalModes::discardTypedInput() {
     if (active_) tcflush(state.fd, TCIFLUSH);
 }

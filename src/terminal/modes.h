@@ -27,6 +27,12 @@ public:
     // so that Ctrl-D or Ctrl-U typed ahead reach the editor as the bytes they are, instead of
     // being taken by the terminal's own line editing before the editor starts.
     void leaveWordsToAnEditor();
+    // How a wait for input on the terminal ends.
+    enum class Wait { ready, timedOut, redraw, failed };
+    // Waits at most `timeoutMs` (forever if negative) for input on `fd`. A redraw asked for
+    // ends the wait, even one asked just before it: a stop, resume or resize that comes between
+    // a look at the flag and the wait would otherwise go unseen until the next key.
+    Wait waitForInput(int fd, int timeoutMs) const;
     // Discards what was typed and not yet read; nothing when not a terminal.
     void discardTypedInput();
     // What a signal that ends the program writes on the output as its last bytes: a line end

@@ -26,6 +26,7 @@ constexpr int sequenceTimeoutMs = 100;
 constexpr int lateRestTimeoutMs = 500;
 constexpr int timedOut = -1;
 constexpr int ended = -2;
+constexpr int redrawn = -3;  // the screen was drawn again without the editor's line
 
 // The longest pause between the keys of one typed word: letters that follow a key press at
 // least this fast are typing, not answers to the next prompt.
@@ -274,20 +275,16 @@ int TerminalConsole::readEditorByte() {
         return byte;
     }
     for (;;) {
-        // A poll is never restarted after a signal, so the editor learns of a stop and resume.
-        pollfd ready{input_, POLLIN, 0};
-        if (::poll(&ready, 1, -1) < 0) {
-            if (errno != EINTR) return LineEditor::ended;
-            redrawIfAsked(false);
-            return LineEditor::interrupted;
-        }
-        const int byte = readByte(-1);
+        // After a stop and resume the editor draws its line again.
+        const int byte = readByte(-1, true);
+        if (byte == redrawn) return LineEditor::interrupted;
         if (byte < 0) return LineEditor::ended;
         // Esc alone does nothing at a word prompt: the editor would take it as the start of a
         // command and eat the key after it.
         if (byte == 0x1b) {
-            const int next = readByte(sequenceTimeoutMs);
+            const int next = readByte(sequenceTimeoutMs, true);
             if (next == timedOut) continue;
+            if (next == redrawn) return LineEditor::interrupted;
             if (next == ended) return LineEditor::ended;
             keyBytes_ += static_cast<char>(next);
         }
@@ -406,9 +403,9 @@ bool TerminalConsole::readMore(std::string& typed) {
     // Waiting in a poll, which a stop and resume or a new size interrupts, to draw the screen
     // again; the terminal keeps what was typed of the line meanwhile.
     while (modes_.active()) {
-        pollfd ready{input_, POLLIN, 0};
-        if (::poll(&ready, 1, -1) >= 0) break;
-        if (errno != EINTR) return false;
+        const TerminalModes::Wait wait = modes_.waitForInput(input_, -1);
+        if (wait == TerminalModes::Wait::ready) break;
+        if (wait == TerminalModes::Wait::failed) return false;
         redrawIfAsked(true);
         flush();
     }
@@ -469,17 +466,18 @@ std::string TerminalConsole::editorPrompt() const {
     return prompt;
 }
 
-// One byte of a key press: waits at most `timeoutMs` (forever if negative).
-int TerminalConsole::readByte(int timeoutMs) {
+// One byte of a key press: waits at most `timeoutMs` (forever if negative). For the editor a
+// redraw leaves out the open line, which the editor draws itself, and ends the wait.
+int TerminalConsole::readByte(int timeoutMs, bool forEditor) {
     flush();
-    pollfd ready{input_, POLLIN, 0};
     for (;;) {
-        const int n = ::poll(&ready, 1, timeoutMs);
-        if (n > 0) break;
-        if (n == 0) return timedOut;
-        if (errno != EINTR) return ended;
-        redrawIfAsked(true);
+        const TerminalModes::Wait wait = modes_.waitForInput(input_, timeoutMs);
+        if (wait == TerminalModes::Wait::ready) break;
+        if (wait == TerminalModes::Wait::timedOut) return timedOut;
+        if (wait == TerminalModes::Wait::failed) return ended;
+        redrawIfAsked(!forEditor);
         flush();
+        if (forEditor) return redrawn;
     }
     unsigned char byte = 0;
     for (;;) {

@@ -81,7 +81,7 @@ private:
     bool readEditedLine(std::string& typed);
     bool editorFits() const;
     std::string editorPrompt() const;
-    int readByte(int timeoutMs);
+    int readByte(int timeoutMs, bool forEditor = false);
     std::string readTerminalKey();
     std::string readStreamKey();
     int readEditorByte();

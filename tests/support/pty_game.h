@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -284,6 +285,18 @@ public:
                read(report_[0], &c, 1) == 1;
     }
     void resume() { ASSERT_EQ(write(control_[1], "C", 1), 1); }
+
+    // Waits until the game is in the system call `number`: held up there, as in a write while
+    // the terminal holds its output.
+    bool waitForSystemCall(long number) {
+        const auto deadline = SteadyClock::now() + patience;
+        while (SteadyClock::now() < deadline) {
+            long now = -1;
+            if (std::ifstream("/proc/" + std::to_string(pid_) + "/syscall") >> now && now == number) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
 
     void signal(int number) { kill(pid_, number); }
     pid_t pid() const { return pid_; }
