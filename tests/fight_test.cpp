@@ -267,7 +267,7 @@ const Scenario scenarios[] = {
      [](Script& x) {
          x.attacked(); x.menu();
          x.key("1"); x.clear();
-         x.require(x.roll() < 25);
+         x.require(x.roll() == 24);  // the highest roll that misses
          x.line("You missed.");
          x.enemyTurn(); x.menu();
      }},

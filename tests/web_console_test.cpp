@@ -181,6 +181,14 @@ TEST_F(WebConsoleTest, AColourIsSentOnlyWhenItChanges) {
     EXPECT_EQ(page.shown, "\x1b[34;40mab\x1b[37;44m\x1b[2J\x1b[H");
 }
 
+// The page's terminal starts in colours of its own, so the first colour is sent whatever it is.
+TEST_F(WebConsoleTest, TheFirstColourIsSentEvenIfItIsTheOneTheConsoleStartsIn) {
+    console.setColor(color::highlight);
+    console.writeText("a");
+    console.flush();
+    EXPECT_EQ(page.shown, "\x1b[37;40ma");
+}
+
 TEST_F(WebConsoleTest, ControlBytesInGameTextAreShownAsQuestionMarks) {
     console.writeLine("a\x1b[2Jb");
     console.flush();
