@@ -2,6 +2,9 @@
 #include "combat/fight.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
 
 #include "combat/enemies.h"
 #include "combat/fight_menu.h"
@@ -14,27 +17,41 @@ namespace vantrell {
 
 namespace {
 
-// As printf's %*d: padded on the left to `width`, a wider number written whole.
-std::string padded(std::int32_t number, std::size_t width) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
-    return digits;
+// As printf's %*d, after what `line` holds: padded on the left to `width`, a wider number
+// written whole.
+void appendPadded(std::string& line, std::int32_t number, std::size_t width) {
+    std::array<char, 11> digits{};  // "-2147483648"
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    if (length < width) line.append(width - length, ' ');
+    line.append(digits.data(), length);
 }
 
 // Each number right-aligned in its column: the ammunition under health and armour, the two
-// clip counts under each other.
+// clip counts under each other. Shown every round, so the four lines share one buffer.
 void writeStatus(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
+    std::string line;
+    line.reserve(consoleWidth);
     console.writeText("Health:         ");
     if (s.health <= 25) console.setColor(color::danger);
-    console.writeLine(padded(s.health, 4));
+    appendPadded(line, s.health, 4);
+    console.writeLine(line);
     console.setColor(color::normal);
-    console.writeLine("Armor:          " + padded(s.armor, 4));
-    console.writeLine("Primary Ammo:   " + padded(s.primaryAmmo, 4) + "    Primary Clips:   " +
-                      padded(s.primaryClips, 2));
-    console.writeLine("Secondary Ammo: " + padded(s.secondaryAmmo, 4) + "    Secondary Clips: " +
-                      padded(s.secondaryClips, 2));
+    line = "Armor:          ";
+    appendPadded(line, s.armor, 4);
+    console.writeLine(line);
+    line = "Primary Ammo:   ";
+    appendPadded(line, s.primaryAmmo, 4);
+    line += "    Primary Clips:   ";
+    appendPadded(line, s.primaryClips, 2);
+    console.writeLine(line);
+    line = "Secondary Ammo: ";
+    appendPadded(line, s.secondaryAmmo, 4);
+    line += "    Secondary Clips: ";
+    appendPadded(line, s.secondaryClips, 2);
+    console.writeLine(line);
     console.writeLine();
     writeLines(console, fightMenu);
 }

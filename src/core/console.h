@@ -50,6 +50,10 @@ public:
     virtual void clearScreen() = 0;
     virtual void writeText(std::string_view text) = 0;
     virtual void writeLine(std::string_view text = {}) = 0;
+    // Each line in turn, as writeLine writes it.
+    virtual void writeLines(std::span<const std::string_view> lines) {
+        for (std::string_view line : lines) writeLine(line);
+    }
     // One whitespace-delimited word; the rest of the typed line waits for the next call.
     virtual void readWord(std::string& target) = 0;
     // The rest of the typed line, whole, where a word waits on it; else the next line typed.

@@ -111,9 +111,7 @@ private:
     std::string_view text_;
 };
 
-inline void writeLines(Console& console, Lines lines) {
-    for (std::string_view line : lines) console.writeLine(line);
-}
+inline void writeLines(Console& console, Lines lines) { console.writeLines(lines); }
 
 // The last line left open, for the text that goes on from it.
 inline void writeOpen(Console& console, Lines lines) {

@@ -136,6 +136,10 @@ void TerminalConsole::writeLine(std::string_view text) {
     openLineAt_ = pending_.size();
 }
 
+void TerminalConsole::writeLines(std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) TerminalConsole::writeLine(line);
+}
+
 void TerminalConsole::readWord(std::string& target) {
     cutKey_.clear();
     // A terminal hands over whole lines; a pipe may have cut a word in two.

@@ -46,6 +46,7 @@ public:
     void clearScreen() override;
     void writeText(std::string_view text) override;
     void writeLine(std::string_view text = {}) override;
+    void writeLines(std::span<const std::string_view> lines) override;
     void readWord(std::string& target) override;
     std::string readAnswer() override;
     void unreadWords(std::string_view words) override { typed_.giveBack(words); }
