@@ -43,10 +43,26 @@ Slot secondarySlot(Game& game) {
             .clips = s.secondaryClips};
 }
 
-void hitEnemy(Game& game, std::int32_t damage, DamageType damageType, const std::string& how) {
-    damage = throughArmor(damage, game.enemy.armor, damageType);
+// How a blow is told, around the weapon's name.
+struct Blow {
+    std::string_view before;
+    std::string_view after;
+};
+constexpr Blow shot{.before = " with your ", .after = "."};
+constexpr Blow club{.before = " by using your ", .after = " as a club."};
+constexpr Blow pistolWhip{.before = " by pistol-whipping with your ", .after = "."};
+
+void hitEnemy(FightRound& round, Slot slot, std::int32_t damage, Blow blow) {
+    Game& game = round.game;
+    damage = throughArmor(damage, game.enemy.armor, slot.stats.damageType);
     game.enemy.health -= damage;
-    game.console.writeLine("You inflict " + std::to_string(damage) + how);
+    std::string& text = round.text;
+    text.assign("You inflict ");
+    appendNumber(text, damage);
+    text += blow.before;
+    text += slot.name;
+    text += blow.after;
+    game.console.writeLine(text);
 }
 
 // An empty slot can be neither fired nor reloaded; saying so costs no turn.
@@ -73,9 +89,7 @@ bool fire(FightRound& round, Slot slot) {
             return true;
         }
         std::int32_t damage = game.random.between(weapon.meleeMin, weapon.meleeMax);
-        hitEnemy(game, damage, weapon.damageType,
-                 slot.primary ? " by using your " + slot.name + " as a club."
-                              : " by pistol-whipping with your " + slot.name + ".");
+        hitEnemy(round, slot, damage, slot.primary ? club : pistolWhip);
         return true;
     }
     if (game.random.below(101) < weapon.missChance) {
@@ -85,7 +99,7 @@ bool fire(FightRound& round, Slot slot) {
     }
     std::int32_t damage = game.random.between(weapon.damageMin, weapon.damageMax);
     slot.ammo -= weapon.roundsPerShot;
-    hitEnemy(game, damage, weapon.damageType, " with your " + slot.name + ".");
+    hitEnemy(round, slot, damage, shot);
     return true;
 }
 
