@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,27 +26,25 @@ constexpr std::string_view healthLabel = "Health:         ";
 void writeStatus(FightRound& round) {
     Console& console = round.game.console;
     const GameState& s = round.game.state;
-    std::string& text = round.text;
+    RoundText& text = round.text;
     std::array<std::size_t, 5> at{};  // where each line begins in `text`, and the last ends
-    text.assign(healthLabel);
-    appendNumber(text, s.health, 4);
+    text.start() << healthLabel;
+    text.padded(s.health, 4);
     at[1] = text.size();
-    text += "Armor:          ";
-    appendNumber(text, s.armor, 4);
+    text << "Armor:          ";
+    text.padded(s.armor, 4);
     at[2] = text.size();
-    text += "Primary Ammo:   ";
-    appendNumber(text, s.primaryAmmo, 4);
-    text += "    Primary Clips:   ";
-    appendNumber(text, s.primaryClips, 2);
+    text << "Primary Ammo:   ";
+    text.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
+    text.padded(s.primaryClips, 2);
     at[3] = text.size();
-    text += "Secondary Ammo: ";
-    appendNumber(text, s.secondaryAmmo, 4);
-    text += "    Secondary Clips: ";
-    appendNumber(text, s.secondaryClips, 2);
+    text << "Secondary Ammo: ";
+    text.padded(s.secondaryAmmo, 4) << "    Secondary Clips: ";
+    text.padded(s.secondaryClips, 2);
     at[4] = text.size();
 
     std::array<std::string_view, 5 + fightMenu.size()> lines{};  // the status, a blank, the menu
-    for (std::size_t i = 0; i < 4; ++i) lines[i] = std::string_view(text).substr(at[i], at[i + 1] - at[i]);
+    for (std::size_t i = 0; i < 4; ++i) lines[i] = text.view(at[i], at[i + 1]);
     for (std::size_t i = 0; i < fightMenu.size(); ++i) lines[5 + i] = fightMenu[i];
     std::span<const std::string_view> rest = lines;
     if (s.health <= 25) {
@@ -64,44 +61,27 @@ void writeStatus(FightRound& round) {
 void enemyTurn(FightRound& round) {
     Game& game = round.game;
     EnemyStats& enemy = game.enemy;
-    std::string& text = round.text;
-    text.assign("The ");
-    text += round.enemyName;
+    RoundText& text = round.text;
+    text.start() << "The " << round.enemyName;
     if (enemy.ammo == 0) {
-        text += " reloads their weapon.";
-        game.console.writeLine(text);
+        game.console.writeLine((text << " reloads their weapon.").view());
         enemy.ammo = enemy.clipSize;
         return;
     }
     if (game.random.below(round.cover + 1) < 25) {
-        text += " missed.";
-        game.console.writeLine(text);
+        game.console.writeLine((text << " missed.").view());
         game.console.writeLine();
         return;
     }
     std::int32_t damage = game.random.between(enemy.damageMin, enemy.damageMax);
     damage = throughArmor(damage, game.state.armor, enemy.damageType);
     game.state.health -= damage;
-    text += " causes ";
-    appendNumber(text, damage);
-    text += '.';
-    game.console.writeLine(text);
+    game.console.writeLine((text << " causes " << damage << ".").view());
     game.console.writeLine();
     --enemy.ammo;  // unarmed enemies start at -1 and so never come to a reload
 }
 
 }  // namespace
-
-void appendNumber(std::string& line, std::int32_t number, std::size_t width) {
-    constexpr std::size_t widest = 4;
-    std::array<char, widest + 11> field{};  // the padding, then as long as "-2147483648"
-    char* const digits = field.data() + widest;
-    char* const end = std::to_chars(digits, field.data() + field.size(), number).ptr;
-    char* begin = digits;
-    // The padding and the digits go in as one piece, not two.
-    while (begin > field.data() && static_cast<std::size_t>(end - begin) < width) *--begin = ' ';
-    line.append(begin, static_cast<std::size_t>(end - begin));
-}
 
 std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType damageType) {
     if (armor > 0 && damageType == DamageType::absorbable) {

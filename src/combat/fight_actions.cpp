@@ -56,13 +56,9 @@ void hitEnemy(FightRound& round, Slot slot, std::int32_t damage, Blow blow) {
     Game& game = round.game;
     damage = throughArmor(damage, game.enemy.armor, slot.stats.damageType);
     game.enemy.health -= damage;
-    std::string& text = round.text;
-    text.assign("You inflict ");
-    appendNumber(text, damage);
-    text += blow.before;
-    text += slot.name;
-    text += blow.after;
-    game.console.writeLine(text);
+    RoundText& text = round.text.start();
+    text << "You inflict " << damage << blow.before << slot.name << blow.after;
+    game.console.writeLine(text.view());
 }
 
 // An empty slot can be neither fired nor reloaded; saying so costs no turn.
@@ -117,8 +113,9 @@ bool useItem(FightRound& round) {
     Game& game = round.game;
     Console& console = game.console;
     GameState& s = game.state;
-    console.writeLine("1. Med-Hypo (" + std::to_string(s.medHypos) + ")");
-    console.writeLine("2. Grenade (" + std::to_string(s.grenades) + ")");
+    RoundText& text = round.text;
+    console.writeLine((text.start() << "1. Med-Hypo (" << s.medHypos << ")").view());
+    console.writeLine((text.start() << "2. Grenade (" << s.grenades << ")").view());
     writeLines(console, fightText::noItem);
     const std::string choice = readChoice(game, {"1", "2", "3"});
     if (choice == "1") {
@@ -149,7 +146,7 @@ bool useItem(FightRound& round) {
         game.enemy.health -= damage;
         --s.grenades;
         console.clearScreen();
-        console.writeLine("Your grenade causes " + std::to_string(damage) + " damage.");
+        console.writeLine((text.start() << "Your grenade causes " << damage << " damage.").view());
         return true;
     }
     console.clearScreen();
@@ -159,11 +156,13 @@ bool useItem(FightRound& round) {
 // Any hit shows: only an enemy at the health it came with looks uninjured.
 bool examineEnemy(FightRound& round) {
     const EnemyStats& enemy = round.game.enemy;
-    const char* looks = enemy.health >= round.fullHealth        ? "uninjured."
+    const char* looks = enemy.health >= round.fullHealth           ? "uninjured."
                         : enemy.health > enemy.lightlyInjuredAbove ? "lightly injured."
                         : enemy.health > enemy.injuredAbove        ? "injured."
                                                                    : "nearly dead.";
-    round.game.console.writeLine("The " + round.enemyName + " looks " + looks);
+    RoundText& text = round.text.start();
+    text << "The " << round.enemyName << " looks " << looks;
+    round.game.console.writeLine(text.view());
     return true;
 }
 
@@ -183,8 +182,9 @@ bool reload(FightRound& round, Slot slot) {
     }
     slot.ammo = slot.stats.clipSize;
     --slot.clips;
-    console.writeLine("You load a fresh clip of " + std::to_string(slot.ammo) + " rounds into your " + slot.name +
-                      ".");
+    RoundText& text = round.text.start();
+    text << "You load a fresh clip of " << slot.ammo << " rounds into your " << slot.name << ".";
+    console.writeLine(text.view());
     return true;
 }
 

@@ -1,10 +1,10 @@
 // What a fight keeps while it runs, shared by its turn loop, the player's actions and its end.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "combat/round_text.h"
 #include "core/game.h"
 
 namespace vantrell {
@@ -16,14 +16,8 @@ struct FightRound {
     std::int32_t cover = 100;
     // The enemy's health as the fight began, against which examine tells a wound.
     std::int32_t fullHealth = 0;
-    // Where the lines that carry numbers and names are put together: kept from round to
-    // round, it takes memory once a fight instead of once a line.
-    std::string text;
+    RoundText text;
 };
-
-// A number after what `line` holds, as printf's %*d: padded on the left to `width` (at
-// most 4), a wider number written whole.
-void appendNumber(std::string& line, std::int32_t number, std::size_t width = 0);
 
 // Reads keys until one of the menu's acts; true when that action took a turn.
 bool playerAction(FightRound& round);
