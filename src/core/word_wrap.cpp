@@ -23,12 +23,6 @@ constexpr int paragraphIndent = 3;
 
 }  // namespace
 
-void WordWrap::atLineStart() {
-    column_ = 0;
-    indent_ = 0;
-    inIndent_ = true;
-}
-
 void WordWrap::breakLine(std::string& out) {
     out += '\n';
     const int carried = indent_ > paragraphIndent && indent_ < width_ / 2 ? indent_ : 0;

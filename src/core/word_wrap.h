@@ -20,7 +20,11 @@ public:
     // next word would not fit. A line end in `text` itself starts a new line as usual.
     std::string wrap(std::string_view text);
     // The cursor went back to the start of a line (a clear screen, a line written elsewhere).
-    void atLineStart();
+    void atLineStart() {
+        column_ = 0;
+        indent_ = 0;
+        inIndent_ = true;
+    }
 
 private:
     void word(std::string_view word, std::string& out);
