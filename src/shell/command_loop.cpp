@@ -189,8 +189,11 @@ constexpr auto targets = [] {
 static_assert(std::ranges::all_of(knownWords, [](const KnownWord& known) {
     return std::ranges::all_of(known.word, [](char c) { return lowerCase(c) == c; });
 }));
-constexpr std::size_t longestWord =
-    std::ranges::max(knownWords, {}, [](const KnownWord& known) { return known.word.size(); }).word.size();
+constexpr std::size_t longestWord = [] {
+    std::size_t longest = 0;
+    for (const KnownWord& known : knownWords) longest = std::max(longest, known.word.size());
+    return longest;
+}();
 
 bool holds(When when, const DebugMode& debug) {
     switch (when) {
@@ -206,7 +209,7 @@ bool holds(When when, const DebugMode& debug) {
 void dispatch(Game& game, Session& session, std::string_view typed) {
     std::array<char, longestWord> lower;
     if (typed.size() <= lower.size()) {
-        std::ranges::transform(typed, lower.begin(), [](char c) { return lowerCase(c); });
+        for (std::size_t i = 0; i < typed.size(); ++i) lower[i] = lowerCase(typed[i]);
         if (const auto at = rowOfKnownWord.find({lower.data(), typed.size()})) {
             const Target target = targets[*at];
             if (!target.hidden) {
