@@ -795,6 +795,13 @@ TEST_F(Fight, TheStatusBlockKeepsItsFieldWidthsAndColours) {
           "Primary Ammo:   12345    Primary Clips:   100",
           "Secondary Ammo:   -1    Secondary Clips: -7"},
          color::danger},
+        // The widest numbers there are still fit the lines.
+        {2147483647, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647,
+         {"Health:         2147483647",
+          "Armor:          -2147483648",
+          "Primary Ammo:   -2147483648    Primary Clips:   -2147483648",
+          "Secondary Ammo: 2147483647    Secondary Clips: 2147483647"},
+         color::normal},
         {1, 0, 1, 0, 1, 0,
          {"Health:            1",
           "Armor:             0",

@@ -2,6 +2,7 @@
 #include "shell/command_loop.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/end_screens.h"
 #include "core/story.h"
@@ -131,6 +132,56 @@ TEST(UndoHistoryRing, KeepsTheNewestPromptsInOrderPastItsCapacity) {
     }
     ASSERT_EQ(healths.size(), UndoHistory::capacity - 1);
     for (std::size_t i = 0; i < healths.size(); ++i) EXPECT_EQ(healths[i], prompts - 1 - int(i));
+}
+
+// Every field a prompt keeps comes back as it was, whatever the length of its texts: a
+// hand-edited save may hold any word, and the lengths around the room kept in place matter.
+TEST(UndoHistoryRing, PutsBackEveryFieldWithTextsOfAnyLength) {
+    ScriptedConsole console;
+    FixedClock clock{1};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+    for (const std::string text : {"", "x", "fifteen_letter", "fifteen_letters", "sixteen_letters_",
+                                   "a word far longer than any key of the game"}) {
+        SCOPED_TRACE(text);
+        GameState& s = game.state;
+        s = GameState{};
+        s.location = text;
+        s.primaryWeapon = text + "1";
+        s.secondaryWeapon = text + "22";
+        s.item1 = text + "333";
+        s.item2 = text + text;
+        s.health = 1, s.armor = 2, s.primaryAmmo = 3, s.primaryClips = 4, s.secondaryAmmo = 5;
+        s.secondaryClips = 6, s.grenades = 7, s.medHypos = 8;
+        silenceAlarm(s);
+        s.corpseDown = true;
+        game.primaryStats.clipSize = 9;
+        game.secondaryStats.meleeMin = 10;
+        game.enemy.health = 11;
+        game.random.seed(12);
+        const GameState kept = s;
+        const Random keptRandom = game.random;
+        game.history.clear();
+        game.history.record(game);
+
+        s = GameState{};
+        s.location = "a place with a name longer than the room kept in place";
+        game.primaryStats = {};
+        game.secondaryStats = {};
+        game.enemy = {};
+        game.random.seed(99);
+        ASSERT_TRUE(game.history.restore(game, 0));
+        EXPECT_EQ(writeSave(s), writeSave(kept));
+        EXPECT_EQ(std::tie(s.location, s.primaryWeapon, s.secondaryWeapon, s.item1, s.item2),
+                  std::tie(kept.location, kept.primaryWeapon, kept.secondaryWeapon, kept.item1, kept.item2));
+        EXPECT_TRUE(s.corpseDown);
+        EXPECT_FALSE(alarmSounding(s));
+        EXPECT_EQ(game.primaryStats.clipSize, 9);
+        EXPECT_EQ(game.secondaryStats.meleeMin, 10);
+        EXPECT_EQ(game.enemy.health, 11);
+        Random expected = keptRandom;
+        EXPECT_EQ(game.random.next(), expected.next());
+    }
 }
 
 TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {

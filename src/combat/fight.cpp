@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "combat/enemies.h"
 #include "combat/fight_menu.h"
@@ -17,63 +18,65 @@ namespace vantrell {
 
 namespace {
 
-// As printf's %*d, after what `line` holds: padded on the left to `width`, a wider number
-// written whole.
-void appendPadded(std::string& line, std::int32_t number, std::size_t width) {
-    std::array<char, 11> digits{};  // "-2147483648"
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    const auto length = static_cast<std::size_t>(end - digits.data());
-    if (length < width) line.append(width - length, ' ');
-    line.append(digits.data(), length);
-}
+constexpr std::string_view healthLabel = "Health:         ";
 
 // Each number right-aligned in its column: the ammunition under health and armour, the two
-// clip counts under each other. Shown every round, so the four lines share one buffer.
-void writeStatus(Game& game) {
-    Console& console = game.console;
-    const GameState& s = game.state;
-    std::string line;
-    line.reserve(consoleWidth);
-    console.writeText("Health:         ");
-    if (s.health <= 25) console.setColor(color::danger);
-    appendPadded(line, s.health, 4);
-    console.writeLine(line);
-    console.setColor(color::normal);
-    line = "Armor:          ";
-    appendPadded(line, s.armor, 4);
-    console.writeLine(line);
-    line = "Primary Ammo:   ";
-    appendPadded(line, s.primaryAmmo, 4);
-    line += "    Primary Clips:   ";
-    appendPadded(line, s.primaryClips, 2);
-    console.writeLine(line);
-    line = "Secondary Ammo: ";
-    appendPadded(line, s.secondaryAmmo, 4);
-    line += "    Secondary Clips: ";
-    appendPadded(line, s.secondaryClips, 2);
-    console.writeLine(line);
-    console.writeLine();
-    writeLines(console, fightMenu);
+// clip counts under each other. Shown every round, so the four lines are put together in
+// one buffer and written with the menu in one call.
+void writeStatus(FightRound& round) {
+    Console& console = round.game.console;
+    const GameState& s = round.game.state;
+    RoundText& text = round.text;
+    std::array<std::size_t, 5> at{};  // where each line begins in `text`, and the last ends
+    text.start() << healthLabel;
+    text.padded(s.health, 4);
+    at[1] = text.size();
+    text << "Armor:          ";
+    text.padded(s.armor, 4);
+    at[2] = text.size();
+    text << "Primary Ammo:   ";
+    text.padded(s.primaryAmmo, 4) << "    Primary Clips:   ";
+    text.padded(s.primaryClips, 2);
+    at[3] = text.size();
+    text << "Secondary Ammo: ";
+    text.padded(s.secondaryAmmo, 4) << "    Secondary Clips: ";
+    text.padded(s.secondaryClips, 2);
+    at[4] = text.size();
+
+    std::array<std::string_view, 5 + fightMenu.size()> lines{};  // the status, a blank, the menu
+    for (std::size_t i = 0; i < 4; ++i) lines[i] = text.view(at[i], at[i + 1]);
+    for (std::size_t i = 0; i < fightMenu.size(); ++i) lines[5 + i] = fightMenu[i];
+    std::span<const std::string_view> rest = lines;
+    if (s.health <= 25) {
+        // Only the number of a low health is in the danger colour.
+        console.writeText(healthLabel);
+        console.setColor(color::danger);
+        console.writeLine(lines[0].substr(healthLabel.size()));
+        console.setColor(color::normal);
+        rest = rest.subspan(1);
+    }
+    console.writeLines(rest);
 }
 
 void enemyTurn(FightRound& round) {
     Game& game = round.game;
     EnemyStats& enemy = game.enemy;
-    const std::string the = "The " + round.enemyName;
+    RoundText& text = round.text;
+    text.start() << "The " << round.enemyName;
     if (enemy.ammo == 0) {
-        game.console.writeLine(the + " reloads their weapon.");
+        game.console.writeLine((text << " reloads their weapon.").view());
         enemy.ammo = enemy.clipSize;
         return;
     }
     if (game.random.below(round.cover + 1) < 25) {
-        game.console.writeLine(the + " missed.");
+        game.console.writeLine((text << " missed.").view());
         game.console.writeLine();
         return;
     }
     std::int32_t damage = game.random.between(enemy.damageMin, enemy.damageMax);
     damage = throughArmor(damage, game.state.armor, enemy.damageType);
     game.state.health -= damage;
-    game.console.writeLine(the + " causes " + std::to_string(damage) + ".");
+    game.console.writeLine((text << " causes " << damage << ".").view());
     game.console.writeLine();
     --enemy.ammo;  // unarmed enemies start at -1 and so never come to a reload
 }
@@ -89,7 +92,7 @@ std::int32_t throughArmor(std::int32_t damage, std::int32_t& armor, DamageType d
 }
 
 void fight(Game& game, const std::string& enemyName) {
-    FightRound round{.game = game, .enemyName = {}, .cover = 100};
+    FightRound round{.game = game, .enemyName = {}, .cover = 100, .fullHealth = 0, .text = {}};
     // Two fights started within the same second see the same numbers, and a fight after a
     // taken-back move sees the numbers it saw the first time.
     game.random.seed(game.history.fightSeed(game.clock.nowSeconds()));
@@ -109,7 +112,7 @@ void fight(Game& game, const std::string& enemyName) {
             writeLines(game.console, fightText::killed);
             gameOver(game);
         }
-        writeStatus(game);
+        writeStatus(round);
         if (!playerAction(round)) continue;
         if (game.enemy.health <= 0) return victory(round);
         enemyTurn(round);

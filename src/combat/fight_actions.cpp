@@ -43,10 +43,22 @@ Slot secondarySlot(Game& game) {
             .clips = s.secondaryClips};
 }
 
-void hitEnemy(Game& game, std::int32_t damage, DamageType damageType, const std::string& how) {
-    damage = throughArmor(damage, game.enemy.armor, damageType);
+// How a blow is told, around the weapon's name.
+struct Blow {
+    std::string_view before;
+    std::string_view after;
+};
+constexpr Blow shot{.before = " with your ", .after = "."};
+constexpr Blow club{.before = " by using your ", .after = " as a club."};
+constexpr Blow pistolWhip{.before = " by pistol-whipping with your ", .after = "."};
+
+void hitEnemy(FightRound& round, Slot slot, std::int32_t damage, Blow blow) {
+    Game& game = round.game;
+    damage = throughArmor(damage, game.enemy.armor, slot.stats.damageType);
     game.enemy.health -= damage;
-    game.console.writeLine("You inflict " + std::to_string(damage) + how);
+    RoundText& text = round.text.start();
+    text << "You inflict " << damage << blow.before << slot.name << blow.after;
+    game.console.writeLine(text.view());
 }
 
 // An empty slot can be neither fired nor reloaded; saying so costs no turn.
@@ -73,9 +85,7 @@ bool fire(FightRound& round, Slot slot) {
             return true;
         }
         std::int32_t damage = game.random.between(weapon.meleeMin, weapon.meleeMax);
-        hitEnemy(game, damage, weapon.damageType,
-                 slot.primary ? " by using your " + slot.name + " as a club."
-                              : " by pistol-whipping with your " + slot.name + ".");
+        hitEnemy(round, slot, damage, slot.primary ? club : pistolWhip);
         return true;
     }
     if (game.random.below(101) < weapon.missChance) {
@@ -85,7 +95,7 @@ bool fire(FightRound& round, Slot slot) {
     }
     std::int32_t damage = game.random.between(weapon.damageMin, weapon.damageMax);
     slot.ammo -= weapon.roundsPerShot;
-    hitEnemy(game, damage, weapon.damageType, " with your " + slot.name + ".");
+    hitEnemy(round, slot, damage, shot);
     return true;
 }
 
@@ -103,8 +113,9 @@ bool useItem(FightRound& round) {
     Game& game = round.game;
     Console& console = game.console;
     GameState& s = game.state;
-    console.writeLine("1. Med-Hypo (" + std::to_string(s.medHypos) + ")");
-    console.writeLine("2. Grenade (" + std::to_string(s.grenades) + ")");
+    RoundText& text = round.text;
+    console.writeLine((text.start() << "1. Med-Hypo (" << s.medHypos << ")").view());
+    console.writeLine((text.start() << "2. Grenade (" << s.grenades << ")").view());
     writeLines(console, fightText::noItem);
     const std::string choice = readChoice(game, {"1", "2", "3"});
     if (choice == "1") {
@@ -135,7 +146,7 @@ bool useItem(FightRound& round) {
         game.enemy.health -= damage;
         --s.grenades;
         console.clearScreen();
-        console.writeLine("Your grenade causes " + std::to_string(damage) + " damage.");
+        console.writeLine((text.start() << "Your grenade causes " << damage << " damage.").view());
         return true;
     }
     console.clearScreen();
@@ -145,11 +156,13 @@ bool useItem(FightRound& round) {
 // Any hit shows: only an enemy at the health it came with looks uninjured.
 bool examineEnemy(FightRound& round) {
     const EnemyStats& enemy = round.game.enemy;
-    const char* looks = enemy.health >= round.fullHealth        ? "uninjured."
+    const char* looks = enemy.health >= round.fullHealth           ? "uninjured."
                         : enemy.health > enemy.lightlyInjuredAbove ? "lightly injured."
                         : enemy.health > enemy.injuredAbove        ? "injured."
                                                                    : "nearly dead.";
-    round.game.console.writeLine("The " + round.enemyName + " looks " + looks);
+    RoundText& text = round.text.start();
+    text << "The " << round.enemyName << " looks " << looks;
+    round.game.console.writeLine(text.view());
     return true;
 }
 
@@ -169,8 +182,9 @@ bool reload(FightRound& round, Slot slot) {
     }
     slot.ammo = slot.stats.clipSize;
     --slot.clips;
-    console.writeLine("You load a fresh clip of " + std::to_string(slot.ammo) + " rounds into your " + slot.name +
-                      ".");
+    RoundText& text = round.text.start();
+    text << "You load a fresh clip of " << slot.ammo << " rounds into your " << slot.name << ".";
+    console.writeLine(text.view());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/round_text.h"
 #include "core/game.h"
 
 namespace vantrell {
@@ -15,6 +16,7 @@ struct FightRound {
     std::int32_t cover = 100;
     // The enemy's health as the fight began, against which examine tells a wound.
     std::int32_t fullHealth = 0;
+    RoundText text;
 };
 
 // Reads keys until one of the menu's acts; true when that action took a turn.
