@@ -93,15 +93,10 @@ void drawMainMenu(Game& game) {
     writeLines(console, menuLines);
 }
 
-namespace {
-
-// Whatever way a game ended, nothing of it can be taken back.
 void afterGame(Game& game) {
     game.history.clear();
     game.watcher.gameEnded();
 }
-
-}  // namespace
 
 void mainMenu(Game& game, std::optional<int> startSlot) {
     // Out here, where no game's end unwinds through it.
