@@ -1,5 +1,5 @@
-// The fight's line buffer: numbers padded as printf's %*d pads them, and a piece that would
-// run past the end cut rather than written beyond it.
+// The fight's line buffer: numbers padded as printf's %*d pads them, and a line longer than
+// the buffer written whole.
 #include "combat/round_text.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +34,18 @@ TEST(RoundText, PadsNumbersAsPrintfDoes) {
     }
 }
 
-TEST(RoundText, StartsEachLineEmptyAndCutsWhatWouldRunPastTheEnd) {
+TEST(RoundText, StartsEachLineEmptyAndGrowsForALongerOne) {
     RoundText text;
     text << "The guard causes " << 12 << ".";
     EXPECT_EQ(text.start().view(), "");
 
-    const std::string name(400, 'x');
-    text << "The " << name;
-    const std::size_t full = text.size();
-    EXPECT_EQ(text.view(), ("The " + name).substr(0, full));
-    text << " missed." << -123;
-    text.padded(5, 4);
-    EXPECT_EQ(text.size(), full);
-
-    // A number near the end is cut as a piece, its padding first.
-    text.start() << std::string(full - 3, 'x');
+    // Far longer than the status block, in pieces and numbers near the end.
+    const std::string name(1000, 'x');
+    text << "The " << name << " causes " << -123 << ".";
+    EXPECT_EQ(text.view(), "The " + name + " causes -123.");
+    text.start() << std::string(314, 'x');
     text.padded(-45, 6);
-    EXPECT_EQ(text.view().substr(full - 3), "   ");
-    text.start() << std::string(full - 4, 'x') << -45;
-    EXPECT_EQ(text.view().substr(full - 4), "-45");
+    EXPECT_EQ(text.view(), std::string(314, 'x') + "   -45");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ constexpr KeyIndex<enemyTable.size()> enemyOfName([](std::size_t i) { return ene
 }  // namespace
 
 // A name that matches no row writes nothing: the record keeps what the last fight left.
-void loadEnemy(Game& game, std::string name) {
+void loadEnemy(Game& game, std::string_view name) {
     if (const auto at = enemyOfName.find(name)) game.enemy = enemyTable[*at].stats;
 }
 

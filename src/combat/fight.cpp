@@ -102,7 +102,7 @@ void fight(Game& game, const std::string& enemyName) {
     round.fullHealth = game.enemy.health;
     refreshWeaponStats(game);
     game.console.setColor(color::normal);
-    game.console.writeLine("You are attacked by a " + round.enemyName + ".");
+    game.console.writeLine((round.text.start() << "You are attacked by a " << round.enemyName << ".").view());
     game.console.writeLine();
     if (game.enemy.health <= 0) return victory(round);
 

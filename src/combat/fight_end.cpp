@@ -1,5 +1,6 @@
 // The end of a won fight: the offer of the enemy's weapon, then what it leaves behind.
 #include <string>
+#include <string_view>
 
 #include "combat/fight_round.h"
 #include "combat/weapons.h"
@@ -47,10 +48,12 @@ void offerWeapon(Game& game) {
     refreshWeaponStats(game);
 }
 
-void dropClips(Game& game, std::int32_t& clips, const char* which) {
-    const std::int32_t n = game.random.below(3);
+void dropClips(FightRound& round, std::int32_t& clips, std::string_view which) {
+    const std::int32_t n = round.game.random.below(3);
     if (n <= 0) return;
-    writeGainText(game.console, "You gain " + std::to_string(n) + " " + which + (n == 1 ? " clip." : " clips."));
+    RoundText& text = round.text.start();
+    text << "You gain " << n << " " << which << (n == 1 ? " clip." : " clips.");
+    writeGainText(round.game.console, text.view());
     clips += n;
 }
 
@@ -62,15 +65,15 @@ void victory(FightRound& round) {
     GameState& s = game.state;
     // Fire keys pressed ahead would skip what the fight leaves behind.
     game.console.dropTypeAhead();
-    game.console.writeLine("You killed the " + round.enemyName + ".");
+    game.console.writeLine((round.text.start() << "You killed the " << round.enemyName << ".").view());
     game.console.writeLine();
 
     if (enemy.weaponSlot != WeaponSlot::none) offerWeapon(game);
     // Clips come only for a slot that now holds the enemy's own kind of weapon.
     if (enemy.dropsSecondaryClips == Drop::may && enemy.weapon == s.secondaryWeapon)
-        dropClips(game, s.secondaryClips, "secondary");
+        dropClips(round, s.secondaryClips, "secondary");
     if (enemy.dropsPrimaryClips == Drop::may && enemy.weapon == s.primaryWeapon)
-        dropClips(game, s.primaryClips, "primary");
+        dropClips(round, s.primaryClips, "primary");
     if (enemy.dropsMedHypo == Drop::may && game.random.below(2) == 1) {
         writeGain(game.console, "You gain a Med-Hypo.");
         ++s.medHypos;

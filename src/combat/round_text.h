@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/passage.h"
@@ -20,33 +21,33 @@ public:
     // Empties the text for a new line or block.
     RoundText& start() {
         size_ = 0;
+        if (!spilled_.empty()) spilled_.clear();
         return *this;
     }
-    std::size_t size() const { return size_; }
-    std::string_view view() const { return {text_.data(), size_}; }
-    std::string_view view(std::size_t from, std::size_t to) const { return {text_.data() + from, to - from}; }
+    std::size_t size() const { return spilled_.empty() ? size_ : spilled_.size(); }
+    std::string_view view() const { return view(0, size()); }
+    std::string_view view(std::size_t from, std::size_t to) const {
+        return {(spilled_.empty() ? text_.data() : spilled_.data()) + from, to - from};
+    }
 
-    // What would go past the end is cut; no name the game puts in comes near it.
     RoundText& operator<<(std::string_view piece) {
-        const std::size_t room = text_.size() - size_;
-        // Copied apart from the cut, so that the copy of a literal is of a known size.
-        if (piece.size() <= room) {
+        // Copied on its own, so that the copy of a literal is of a known size.
+        if (piece.size() <= room()) {
             std::copy_n(piece.data(), piece.size(), text_.data() + size_);
             size_ += piece.size();
         } else {
-            std::copy_n(piece.data(), room, text_.data() + size_);
-            size_ += room;
+            spill(piece);
         }
         return *this;
     }
     RoundText& operator<<(std::int32_t number) { return padded(number, 0); }
-    // As printf's %*d: padded on the left to `width`, a wider number written whole. Written
-    // in place, where there is room for the widest.
+    // As printf's %*d: padded on the left to `width`, a wider number written whole.
     RoundText& padded(std::int32_t number, std::size_t width) {
         constexpr std::size_t widest = 11;  // "-2147483648"
-        if (text_.size() - size_ < width + widest) return cut(number, width);
+        if (width + widest > room()) return spill(number, width);
+        std::size_t length = decimalLength(number);
         char* out = text_.data() + size_;
-        for (std::size_t length = decimalLength(number); length < width; ++length) *out++ = ' ';
+        for (; length < width; ++length) *out++ = ' ';
         size_ = static_cast<std::size_t>(std::to_chars(out, text_.data() + text_.size(), number).ptr -
                                          text_.data());
         return *this;
@@ -58,16 +59,16 @@ private:
         for (std::int32_t rest = number / 10; rest != 0; rest /= 10) ++length;
         return length;
     }
-    // Near the end: put together apart, and cut as a piece.
-    RoundText& cut(std::int32_t number, std::size_t width) {
-        std::array<char, 11> digits;
-        char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        for (auto length = static_cast<std::size_t>(end - digits.data()); length < width; ++length)
-            *this << " ";
-        return *this << std::string_view(digits.data(), end);
-    }
+    // None once the text has spilled, so that all the rest goes after it.
+    std::size_t room() const { return text_.size() - size_; }
+    // Only a name far longer than any the game has goes past the room of the status block:
+    // the text moves to the heap, where it can grow. Out of line, so that the usual way stays
+    // a few moves where it is written.
+    void spill(std::string_view piece);
+    RoundText& spill(std::int32_t number, std::size_t width);
 
-    std::array<char, 4 * consoleWidth> text_;  // room for the four lines of the status
+    std::array<char, 4 * consoleWidth> text_;  // the four lines of the status fit
+    std::string spilled_;
     std::size_t size_ = 0;
 };
 
