@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandWords,
     ::testing::Values(WordCase{"xyzzy", refused}, WordCase{"wce", refused}, WordCase{"red_ravens_sing_odd_0", refused},
                       WordCase{"bkegtfdpqfgfphnofc", refused}, WordCase{"MEL", refused}, WordCase{"b", refused},
+                      WordCase{"red_ravens_sing_odd_1x", refused}, WordCase{"Red_ravens_sing_odd_1", refused},
                       WordCase{"location", labDoor}, WordCase{"Location", labDoor}, WordCase{"LOCATION", labDoor},
                       WordCase{"look", labDoor}, WordCase{"l", labDoor}, WordCase{"Look", labDoor},
                       WordCase{"back", noWay}, WordCase{"Back", noWay}, WordCase{"go back", noWay}));

@@ -10,18 +10,33 @@ namespace vantrell {
 namespace {
 
 using Pieces = TypedWords::Pieces;
+using Blank = TypedWords::BlankLines;
+
+// A read's result as the tests compare it: nothing at the end of input.
+std::optional<std::string> wordOf(TypedWords& typed, TypedWords::ReadMore readMore, Pieces kind) {
+    std::string word = "unread";
+    if (!typed.nextWord(word, readMore, kind)) return std::nullopt;
+    return word;
+}
+
+std::optional<std::string> lineOf(TypedWords& typed, TypedWords::ReadMore readMore, Pieces kind,
+                                  Blank blank) {
+    std::string line = "unread";
+    if (!typed.nextLine(line, readMore, kind, blank)) return std::nullopt;
+    return line;
+}
 
 // Every word the pieces hold, read one at a time until the input ends.
 std::vector<std::string> wordsOf(std::deque<std::string> pieces, Pieces kind) {
     TypedWords typed;
-    const TypedWords::ReadMore readMore = [&](std::string& text) {
+    const auto readMore = [&](std::string& text) {
         if (pieces.empty()) return false;
         text += pieces.front();
         pieces.pop_front();
         return true;
     };
     std::vector<std::string> words;
-    while (auto word = typed.nextWord(readMore, kind)) words.push_back(*word);
+    while (auto word = wordOf(typed, readMore, kind)) words.push_back(*word);
     return words;
 }
 
@@ -46,7 +61,7 @@ TEST(TypedWords, CutsAnEndlessWordAndDropsItsRestUnread) {
 TEST(TypedWords, TakesKeysAsTheCharactersThatEndNoLine) {
     TypedWords typed;
     std::deque<std::string> pieces{"1\r\n", "\n r", "\nexamine door\n"};
-    const TypedWords::ReadMore readMore = [&](std::string& text) {
+    const auto readMore = [&](std::string& text) {
         if (pieces.empty()) return false;
         text += pieces.front();
         pieces.pop_front();
@@ -55,9 +70,9 @@ TEST(TypedWords, TakesKeysAsTheCharactersThatEndNoLine) {
     EXPECT_EQ(typed.nextCharacter(readMore), '1');
     EXPECT_EQ(typed.nextCharacter(readMore), ' ');
     EXPECT_EQ(typed.nextCharacter(readMore), 'r');
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "examine");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "examine");
     EXPECT_TRUE(typed.holdsWord());
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "door");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "door");
     EXPECT_FALSE(typed.holdsWord());
     EXPECT_EQ(typed.nextCharacter(readMore), std::nullopt);
 }
@@ -65,7 +80,7 @@ TEST(TypedWords, TakesKeysAsTheCharactersThatEndNoLine) {
 // Pieces handed out one read at a time, as a console's reads give them.
 struct Reads {
     std::deque<std::string> pieces;
-    TypedWords::ReadMore readMore() {
+    auto readMore() {
         return [this](std::string& text) {
             if (pieces.empty()) return false;
             text += pieces.front();
@@ -76,40 +91,39 @@ struct Reads {
 };
 
 TEST(TypedWords, ALineIsTheRestOfTheLineBeingReadOrElseTheNext) {
-    using Blank = TypedWords::BlankLines;
     Reads reads{{"examine alarm  shut-off \n", "talk\n", "  to the man\r\n", "x\n", "\n", "y\n"}};
     TypedWords typed;
     const auto readMore = reads.readMore();
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "examine");
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "alarm  shut-off");
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "talk");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "examine");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "alarm  shut-off");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "talk");
     // Nothing is left of the command's line: the next line answers, blanks around it dropped.
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "to the man");
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "x");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "to the man");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "x");
     // Enter alone answers at a terminal...
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "");
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), "y");
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, Blank::answer), std::nullopt);
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "y");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), std::nullopt);
 
     // ...and is passed over in a pipe, whose reads may cut a line anywhere.
     Reads piped{{"x\n\n  \n do", "or fo", "rward\nback"}};
     TypedWords stream;
     const auto readPipe = piped.readMore();
-    EXPECT_EQ(stream.nextWord(readPipe, Pieces::chunks), "x");
-    EXPECT_EQ(stream.nextLine(readPipe, Pieces::chunks, Blank::skip), "door forward");
-    EXPECT_EQ(stream.nextLine(readPipe, Pieces::chunks, Blank::skip), "back");
+    EXPECT_EQ(wordOf(stream, readPipe, Pieces::chunks), "x");
+    EXPECT_EQ(lineOf(stream, readPipe, Pieces::chunks, Blank::skip), "door forward");
+    EXPECT_EQ(lineOf(stream, readPipe, Pieces::chunks, Blank::skip), "back");
 }
 
 TEST(TypedWords, WordsGivenBackAreReadNextAsTheRestOfTheLine) {
     Reads reads{{"examine door forward\n", "left\n"}};
     TypedWords typed;
     const auto readMore = reads.readMore();
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "examine");
-    EXPECT_EQ(typed.nextLine(readMore, Pieces::wholeLines, TypedWords::BlankLines::answer), "door forward");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "examine");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "door forward");
     typed.giveBack("forward");
     EXPECT_TRUE(typed.holdsWord());
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "forward");
-    EXPECT_EQ(typed.nextWord(readMore, Pieces::wholeLines), "left");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "forward");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "left");
 }
 
 }  // namespace

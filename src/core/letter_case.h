@@ -2,16 +2,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace vantrell {
 
 // ASCII letters only: no word of the game has any other.
-inline std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
+constexpr char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Changed where it lies: a typed answer is not copied to be compared.
+inline void makeLowerCase(std::string& text) {
+    for (char& c : text) c = lowerCase(c);
 }
 
 }  // namespace vantrell

@@ -46,23 +46,33 @@ std::string joined(const std::vector<std::string>& words, std::size_t from, std:
 
 }  // namespace
 
+// Every way out returns `name`, so that the answer is handed back where it was read.
 std::string readObjectName(Game& game, std::span<const RuleRow> rules, std::string_view prompt) {
     game.console.writeText(prompt);
-    std::string answer = lowerCase(game.console.readAnswer());
-    // One word, as nearly always: nothing to weigh.
-    if (std::none_of(answer.begin(), answer.end(), isSpace)) {
-        if (!answer.empty()) game.console.clearScreen();
-        return answer;
+    std::string name = game.console.readAnswer();
+    bool oneWord = true;
+    for (char& c : name) {
+        c = lowerCase(c);
+        oneWord = oneWord && !isSpace(c);
     }
-    std::vector<std::string> words = wordsOf(answer);
+    // One word, as nearly always: nothing to weigh.
+    if (oneWord) {
+        if (!name.empty()) game.console.clearScreen();
+        return name;
+    }
+    std::vector<std::string> words = wordsOf(name);
     const auto named = std::find_if_not(words.begin(), words.end(), filler);
     if (named != words.end()) words.erase(words.begin(), named);
     game.console.clearScreen();
-    const std::string whole = joined(words, 0, words.size());
-    if (words.size() == 1 || namedHere(rules, game.state, whole)) return whole;
-    if (namedHere(rules, game.state, words.back())) return words.back();
-    game.console.unreadWords(joined(words, 1, words.size()));
-    return words.front();
+    name = joined(words, 0, words.size());
+    if (words.size() == 1 || namedHere(rules, game.state, name)) return name;
+    if (namedHere(rules, game.state, words.back())) {
+        name = words.back();
+    } else {
+        game.console.unreadWords(joined(words, 1, words.size()));
+        name = words.front();
+    }
+    return name;
 }
 
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,7 +63,8 @@ constexpr std::array<std::string_view, 4> directions{"forward", "back", "left", 
 // at their prompt goes back with nothing done.
 void goDirection(Game& game, Session& session) {
     game.console.writeText("Direction: ");
-    const std::string answer = lowerCase(game.console.readAnswer());
+    std::string answer = game.console.readAnswer();
+    makeLowerCase(answer);
     if (answer.empty()) return;
     const std::size_t end = answer.find_first_of(" \t");
     const std::string direction = answer.substr(0, end);
@@ -150,7 +152,48 @@ constexpr std::array<HiddenRow, 8> hiddenTable{{
 // clang-format on
 
 constexpr KeyIndex<commandTable.size()> rowOfWord([](std::size_t i) { return commandTable[i].word; });
-constexpr KeyIndex<hiddenTable.size()> rowOfHiddenWord([](std::size_t i) { return hiddenTable[i].word; });
+
+// A word the loop knows, and the row of the command or hidden word it runs.
+struct KnownWord {
+    std::string_view word;
+    bool hidden;
+    std::uint8_t row;
+};
+
+// All the words of the three tables in one list, so that a typed word is looked up once.
+constexpr auto knownWords = [] {
+    std::array<KnownWord, commandTable.size() + synonyms.size() + hiddenTable.size()> words{};
+    std::size_t at = 0;
+    const auto row = [](std::size_t i) { return static_cast<std::uint8_t>(i); };
+    for (std::size_t i = 0; i < commandTable.size(); ++i) words[at++] = {commandTable[i].word, false, row(i)};
+    // A synonym of no command stops the build here.
+    for (const auto& [synonym, command] : synonyms)
+        words[at++] = {synonym, false, row(rowOfWord.find(command).value())};
+    for (std::size_t i = 0; i < hiddenTable.size(); ++i) words[at++] = {hiddenTable[i].word, true, row(i)};
+    return words;
+}();
+constexpr KeyIndex<knownWords.size()> rowOfKnownWord([](std::size_t i) { return knownWords[i].word; });
+
+// What the game looks up while it runs: the words themselves are in the index.
+struct Target {
+    bool hidden;
+    std::uint8_t row;
+};
+constexpr auto targets = [] {
+    std::array<Target, knownWords.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {knownWords[i].hidden, knownWords[i].row};
+    return rows;
+}();
+
+// Words are found by their lower case: a word with a capital letter would never be.
+static_assert(std::ranges::all_of(knownWords, [](const KnownWord& known) {
+    return std::ranges::all_of(known.word, [](char c) { return lowerCase(c) == c; });
+}));
+constexpr std::size_t longestWord = [] {
+    std::size_t longest = 0;
+    for (const KnownWord& known : knownWords) longest = std::max(longest, known.word.size());
+    return longest;
+}();
 
 bool holds(When when, const DebugMode& debug) {
     switch (when) {
@@ -161,22 +204,24 @@ bool holds(When when, const DebugMode& debug) {
     return false;
 }
 
-// The command a typed word stands for, in lower case.
-std::string commandWord(std::string_view typed) {
-    std::string word = lowerCase(typed);
-    for (const auto& [synonym, command] : synonyms)
-        if (word == synonym) return std::string(command);
-    return word;
-}
-
+// A command and its synonyms in any letter case; a hidden word only as it is spelled, and
+// where its mode holds.
 void dispatch(Game& game, Session& session, std::string_view typed) {
-    if (const auto at = rowOfHiddenWord.find(typed); at && holds(hiddenTable[*at].when, session.debug)) {
-        hiddenTable[*at].run(game, session);
-        return;
-    }
-    if (const auto at = rowOfWord.find(commandWord(typed))) {
-        commandTable[*at].run(game, session);
-        return;
+    std::array<char, longestWord> lower;
+    if (typed.size() <= lower.size()) {
+        for (std::size_t i = 0; i < typed.size(); ++i) lower[i] = lowerCase(typed[i]);
+        if (const auto at = rowOfKnownWord.find({lower.data(), typed.size()})) {
+            const Target target = targets[*at];
+            if (!target.hidden) {
+                commandTable[target.row].run(game, session);
+                return;
+            }
+            const HiddenRow& hidden = hiddenTable[target.row];
+            if (typed == hidden.word && holds(hidden.when, session.debug)) {
+                hidden.run(game, session);
+                return;
+            }
+        }
     }
     invalidCommand(game, session);
 }

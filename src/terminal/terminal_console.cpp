@@ -143,21 +143,21 @@ void TerminalConsole::writeLines(std::span<const std::string_view> lines) {
 void TerminalConsole::readWord(std::string& target) {
     cutKey_.clear();
     // A terminal hands over whole lines; a pipe may have cut a word in two.
-    auto word = typed_.nextWord([this](std::string& text) { return readMore(text); },
-                                modes_.active() ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks);
-    if (!word) endOfInput();
-    target = std::move(*word);
+    if (!typed_.nextWord(target, [this](std::string& text) { return readMore(text); },
+                         modes_.active() ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks))
+        endOfInput();
     showTyped(target);
 }
 
 std::string TerminalConsole::readAnswer() {
     const bool terminal = modes_.active();
-    auto line = typed_.nextLine([this](std::string& text) { return readMore(text); },
-                                terminal ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks,
-                                terminal ? TypedWords::BlankLines::answer : TypedWords::BlankLines::skip);
-    if (!line) endOfInput();
-    showTyped(*line);
-    return std::move(*line);
+    std::string line;
+    if (!typed_.nextLine(line, [this](std::string& text) { return readMore(text); },
+                         terminal ? TypedWords::Pieces::wholeLines : TypedWords::Pieces::chunks,
+                         terminal ? TypedWords::BlankLines::answer : TypedWords::BlankLines::skip))
+        endOfInput();
+    showTyped(line);
+    return line;
 }
 
 // What was typed, as the player saw it go in.
@@ -166,18 +166,21 @@ void TerminalConsole::showTyped(std::string& typed) {
     makePrintable(typed);
     // Nothing echoed the word as it came in, so show it as the terminal would have; the
     // transcript reads so either way.
-    if (!modes_.active()) {
+    if (!modes_.active())
         writeLine(typed);
-    } else {
-        record(typed);
-        record("\n");
-        // The terminal or the editor echoed it, and the line end that took the cursor down.
-        if (outputIsTerminal_) {
-            shown_.push_back(Span{color_, typed + "\n"});
-            shownBytes_ += typed.size() + 1;
-        }
-        wrap_.atLineStart();
+    else
+        noteEchoed(typed);
+}
+
+// The terminal or the editor echoed it, and the line end that took the cursor down.
+void TerminalConsole::noteEchoed(std::string_view typed) {
+    record(typed);
+    record("\n");
+    if (outputIsTerminal_) {
+        shown_.push_back(Span{color_, std::string(typed) + "\n"});
+        shownBytes_ += typed.size() + 1;
     }
+    wrap_.atLineStart();
 }
 
 // A terminal shows the offer as the screen's text has it.

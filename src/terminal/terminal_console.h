@@ -68,6 +68,7 @@ public:
 
 private:
     void showTyped(std::string& typed);
+    void noteEchoed(std::string_view typed);
     void put(std::string_view bytes);
     void show(std::string_view text);
     void measureWidth();

@@ -50,7 +50,8 @@ void WebConsole::writeLine(std::string_view text) {
 
 // The page never ends its input: a word always comes.
 void WebConsole::readWord(std::string& target) {
-    target = *typed_.nextWord(
+    typed_.nextWord(
+        target,
         [this](std::string& typed) {
             readEditedLine(typed);
             return true;
@@ -67,7 +68,9 @@ void WebConsole::recordTyped(std::string_view typed) {
 }
 
 std::string WebConsole::readAnswer() {
-    std::string answer = *typed_.nextLine(
+    std::string answer;
+    typed_.nextLine(
+        answer,
         [this](std::string& typed) {
             readEditedLine(typed);
             return true;

@@ -82,27 +82,27 @@ bool ScriptedConsole::readStream(std::string& typed) {
 
 void ScriptedConsole::readWord(std::string& target) {
     if (piped_) {
-        auto word = typed_.nextWord([this](std::string& typed) { return readStream(typed); },
-                                    TypedWords::Pieces::chunks);
-        if (!word) exitProgram(0);
-        target = std::move(*word);
+        if (!typed_.nextWord(target, [this](std::string& typed) { return readStream(typed); },
+                             TypedWords::Pieces::chunks))
+            exitProgram(0);
         writeLine(target);  // the echo of a word read from a pipe
         return;
     }
-    auto word = typed_.nextWord([this](std::string& typed) { return readTypedLine(typed); },
-                                TypedWords::Pieces::wholeLines);
-    if (!word) exitProgram(0);
-    target = std::move(*word);
+    if (!typed_.nextWord(target, [this](std::string& typed) { return readTypedLine(typed); },
+                         TypedWords::Pieces::wholeLines))
+        exitProgram(0);
 }
 
 std::string ScriptedConsole::readAnswer() {
-    auto line = piped_ ? typed_.nextLine([this](std::string& typed) { return readStream(typed); },
-                                         TypedWords::Pieces::chunks, TypedWords::BlankLines::skip)
-                       : typed_.nextLine([this](std::string& typed) { return readTypedLine(typed); },
-                                         TypedWords::Pieces::wholeLines, TypedWords::BlankLines::answer);
-    if (!line) exitProgram(0);
-    if (piped_) writeLine(*line);
-    return std::move(*line);
+    std::string line;
+    const auto stream = [this](std::string& typed) { return readStream(typed); };
+    const auto lines = [this](std::string& typed) { return readTypedLine(typed); };
+    using Blank = TypedWords::BlankLines;
+    const bool read = piped_ ? typed_.nextLine(line, stream, TypedWords::Pieces::chunks, Blank::skip)
+                             : typed_.nextLine(line, lines, TypedWords::Pieces::wholeLines, Blank::answer);
+    if (!read) exitProgram(0);
+    if (piped_) writeLine(line);
+    return line;
 }
 
 // The next typed line, as a terminal's read gives it.
