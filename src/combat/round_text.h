@@ -14,7 +14,7 @@
 
 namespace vantrell {
 
-// Put together in place: the status block alone is fourteen pieces every round, and built
+// Put together in place: the status block alone is twelve pieces every round, and built
 // with std::string appends a round cost some 550 instructions more (each append a call and a
 // copy of unknown length, where here a fixed piece is a few moves).
 class RoundText {
