@@ -10,7 +10,7 @@ namespace {
 using CommandLoop = GameFixture;
 
 TEST_F(CommandLoop, NewGameStartsWithTheHallwayLineAndThePrompt) {
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"You are at the end of the hallway. In front of you is a door. ",
                                                   "Command: "}));
 }
@@ -24,7 +24,7 @@ class CommandWords : public CommandLoop, public ::testing::WithParamInterface<Wo
 
 TEST_P(CommandWords, AnswerOnAClearedScreen) {
     type(GetParam().typed);
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     auto expected = GetParam().screenAfter;
     expected.push_back("Command: ");
     EXPECT_EQ(screen(), expected);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandLoop, OnlyTheFirstFewRefusalsPointToHelp) {
     for (int i = 0; i < 5; ++i) type("xyzzy");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     const auto hints = [&] {
         int n = 0;
         for (const auto& s : console.screens())
@@ -57,7 +57,7 @@ TEST_F(CommandLoop, OnlyTheFirstFewRefusalsPointToHelp) {
     EXPECT_EQ(hints(), Session::refusalsPointingToHelp);
     // A new game points to help afresh.
     type("xyzzy");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(hints(), Session::refusalsPointingToHelp + 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(CommandLoop, EnterAloneAtAnObjectPromptGoesBack) {
         console.forget();
         type(command);
         type("");
-        EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+        EXPECT_EQ(play([&] { readCommands(game, session); }), programExit(0));
         EXPECT_EQ(console.clears(), 0);
         EXPECT_EQ(screen(), (std::vector<std::string>{"Command: " + std::string(command), prompt, "Command: "}));
         EXPECT_EQ(game.state.location, "intro");
@@ -81,7 +81,7 @@ TEST_F(CommandLoop, EnterAloneAtAnObjectPromptGoesBack) {
     console.forget();
     type("action key");
     type("");
-    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(play([&] { readCommands(game, session); }), programExit(0));
     EXPECT_EQ(screenBefore(1), std::vector<std::string>{"Use Key With What: "});
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
     EXPECT_EQ(game.state.item1, "Key");
@@ -91,7 +91,7 @@ TEST_F(CommandLoop, SeveralWordsNameOneThingOrLeaveTheRestForTheNextPrompt) {
     game.state.location = "security";
     type("examine alarm shut-off");
     type("X the Computers");
-    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(play([&] { readCommands(game, session); }), programExit(0));
     EXPECT_EQ(screenBefore(1),
               (std::vector<std::string>{"The alarm is active.", "Command: X the Computers", "Object: "}));
     EXPECT_TRUE(screen().front().starts_with("All of the computers are on.")) << screen().front();
@@ -100,7 +100,7 @@ TEST_F(CommandLoop, SeveralWordsNameOneThingOrLeaveTheRestForTheNextPrompt) {
     game.state.location = "intro";
     console.forget();
     type("examine door forward");
-    EXPECT_EQ(play([&] { readCommands(game); }), programExit(0));
+    EXPECT_EQ(play([&] { readCommands(game, session); }), programExit(0));
     EXPECT_TRUE(wrote("It is unlocked."));
     EXPECT_EQ(game.state.location, "security");
     EXPECT_FALSE(wrote("Invalid Command."));
@@ -112,7 +112,7 @@ TEST_F(CommandLoop, GoOrWalkBeforeADirectionMovesOnce) {
     type("Walk");
     type("Back");
     type("go up");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.location, "recroom") << "forward, then back into the recreation room";
     EXPECT_EQ(screen().front(), "Invalid Command.");
     int refusals = 0;
@@ -126,7 +126,7 @@ TEST_F(CommandLoop, SynonymsReachTheirCommands) {
     press(" ");
     type("X");
     type("door");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_TRUE(wrote("Inventory"));
     EXPECT_TRUE(wrote("Object: door"));
     EXPECT_FALSE(wrote("Invalid Command."));
@@ -136,7 +136,7 @@ TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {
     type("");
     type("   ");
     type("xyzzy");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     // Only the echo of the typed lines follows the first prompt.
     EXPECT_EQ(screenBefore(1), (std::vector<std::string>{
                                    "You are at the end of the hallway. In front of you is a door. ",
@@ -146,7 +146,7 @@ TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {
 TEST_F(CommandLoop, HelpShowsBothPagesAndThenThePlaceAgain) {
     type("help");
     press("ab");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screenBefore(3)[0], "Command List");
     EXPECT_EQ(screenBefore(2)[0], "Combat Instructions");
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
@@ -158,7 +158,7 @@ TEST_F(CommandLoop, TheInventoryAndTheCreditsEndOnThePlace) {
         console.forget();
         type(word);
         press(std::string(static_cast<std::size_t>(pages), ' '));
-        EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+        EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
         EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
         EXPECT_FALSE(console.inputLeft());
     }
@@ -166,7 +166,7 @@ TEST_F(CommandLoop, TheInventoryAndTheCreditsEndOnThePlace) {
 
 TEST_F(CommandLoop, QuitWithNothingDoneEndsTheGameAtOnce) {
     type("quit forward");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
     EXPECT_TRUE(console.inputLeft()) << "nothing after quit is read";
 }
 
@@ -174,7 +174,7 @@ TEST_F(CommandLoop, QuitAfterAMoveAsksAndNoKeepsTheGameGoing) {
     type("forward");
     type("quit");
     press("xn");  // a key that answers nothing, then no
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screenBefore(1).back(),
               "Quit to the main menu? What you did since your last save is lost. (y/n)");
     EXPECT_EQ(screen().front(), "   You are in a security station. The chairs stand empty and nobody is on");
@@ -183,33 +183,33 @@ TEST_F(CommandLoop, QuitAfterAMoveAsksAndNoKeepsTheGameGoing) {
     console.forget();
     type("quit");
     press("y");
-    EXPECT_EQ(play([&] { readCommands(game); }), gameEnded);
+    EXPECT_EQ(play([&] { readCommands(game, session); }), gameEnded);
 }
 
 TEST_F(CommandLoop, QuitRightAfterASaveOrALoadAsksNothing) {
     type("forward save quit");
     press("1");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
     EXPECT_FALSE(console.inputLeft());
 
     newGame(game.state);
     type("quit");
     press("1");
-    EXPECT_EQ(play([&] { commandLoop(game, true); }), gameEnded);
+    EXPECT_EQ(play([&] { commandLoop(game, session, true); }), gameEnded);
     EXPECT_EQ(game.state.location, "security");
     EXPECT_FALSE(console.inputLeft());
 }
 
 TEST_F(CommandLoop, DebugSwitchWorksOnlyInItsMode) {
     type("red_ravens_sing_odd_1 red_ravens_sing_odd_1");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
 
 TEST_F(CommandLoop, TrapWordEndsTheGameInEitherMode) {
     type("mel");
     press("  ");  // the trap's own pause, then the game-over screen's
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
 }
 
 }  // namespace

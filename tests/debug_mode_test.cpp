@@ -14,7 +14,7 @@ protected:
     // Types the words one per line into a fresh command loop until input runs out.
     Outcome playWords(std::initializer_list<std::string> words) {
         for (const std::string& word : words) type(word);
-        return play([&] { commandLoop(game, false); });
+        return play([&] { commandLoop(game, session, false); });
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(DebugWords, TheSettingsMenuTakesAKeyWithoutACharacter) {
     type("vedjdtjvqfey");
     press("1");
     console.pressSpecialKey();
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.civ, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(DebugWords, TheEnemyPromptReadsOneWordAndAWonFightReturnsToThePrompt) {
     type("red_ravens_sing_odd_1");
     type("fzieomgviibij nobody wce");
     press("k");  // the pause after the victory
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_FALSE(console.inputLeft());
     const std::string shown = console.transcript();
     const std::size_t prompt = shown.find("\fEnemy: ");
@@ -114,7 +114,7 @@ TEST_F(DebugWords, ALostDebugFightEndsTheGame) {
     type("red_ravens_sing_odd_1");
     type("fzieomgviibij guard");
     press("k");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
     const std::vector<std::string> death = screenBefore(1);
     EXPECT_NE(std::find(death.begin(), death.end(), "You have been killed."), death.end());
     EXPECT_NE(std::find(death.begin(), death.end(), "                                 GAME OVER"),
@@ -131,7 +131,7 @@ TEST_F(DebugWords, HealthCheatSurvivesASaveAndALoadButDebugModeDoesNot) {
     ASSERT_EQ(game.state.health, 100);
     press("1");
     type("wce");
-    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, true); }), programExit(0));
     EXPECT_EQ(game.state.health, 999999);
     EXPECT_EQ(screen(), (std::vector<std::string>{"Invalid Command.", "Type help to see the commands.", "Command: "}));
 }
@@ -143,7 +143,7 @@ TEST_F(DebugWords, TrapWordsEndTheGameInAndOutOfDebugMode) {
             if (debugOn) type("red_ravens_sing_odd_1");
             type(trap);
             press("kk");  // the trap's pause, then the game-over screen's key for the menu
-            EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+            EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
             EXPECT_FALSE(console.inputLeft());
             const auto& screens = console.screens();
             const std::vector<std::string> trapScreen = screens.at(screens.size() - 3).texts();

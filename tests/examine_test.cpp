@@ -276,7 +276,7 @@ using ExamineFromTheCommandLine = GameFixture;
 TEST_F(ExamineFromTheCommandLine, BothWordsOnOneLineAnswerWithoutASecondWait) {
     game.state.health = 80;
     type("examine me");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screenBefore(1).back(), "Object: ");
     EXPECT_EQ(screen(), (std::vector<std::string>{"Health: 80", "Armor: 0", "Command: "}));
 }

@@ -1,6 +1,8 @@
 // The main menu: its exact layout and colours, its keys, and games one after another.
 #include "shell/main_menu.h"
 
+#include <algorithm>
+
 #include "game_fixture.h"
 
 namespace vantrell::testing {
@@ -115,6 +117,26 @@ TEST_F(MainMenu, AHundredGamesInARowEachStartFresh) {
     }
     EXPECT_EQ(menus, 101);
     EXPECT_EQ(prompts, 100);
+    EXPECT_FALSE(console.inputLeft());
+}
+
+// A game's history ends with it: a death in the next game's opening, before any prompt,
+// offers nothing to take back.
+TEST_F(MainMenu, TheNextGameTakesNothingBackFromTheLast) {
+    press("1r ");
+    type("forward");
+    type("quit");
+    press("y");
+    press("1s ");
+    press("5");
+    EXPECT_EQ(play([&] { mainMenu(game); }), programExit(0));
+    const auto& screens = console.screens();
+    const auto over = std::find_if(screens.begin(), screens.end(), [](const auto& s) {
+        const auto texts = s.texts();
+        return std::find(texts.begin(), texts.end(), std::string(33, ' ') + "GAME OVER") != texts.end();
+    });
+    ASSERT_NE(over, screens.end());
+    EXPECT_EQ(over->texts().back(), ScriptedConsole::pausePrompt);
     EXPECT_FALSE(console.inputLeft());
 }
 

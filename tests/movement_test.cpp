@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(ClosedWays, Cells, ::testing::Values(
 
 TEST_F(Movement, TheCommandLoopMovesByTheTypedWord) {
     type("back forward");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.location, "security");
     // "back" is refused on a cleared screen; the "forward" typed with it waits for the next prompt.
     EXPECT_EQ(screenBefore(2), (std::vector<std::string>{cannot, "Command: "}));

@@ -29,7 +29,7 @@ TEST_F(OpeningScene, OnlyLowerCaseRAndSCount) {
 TEST_F(OpeningScene, RunLeadsToTheHallwayPromptWithTheStateUntouched) {
     press("r ");
     EXPECT_EQ(play([&] { openingScene(game); }), returned);
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     const auto run = screenBefore(1);
     ASSERT_EQ(run.size(), 5u + 1u);
     EXPECT_EQ(run.back(), ScriptedConsole::pausePrompt);

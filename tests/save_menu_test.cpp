@@ -69,7 +69,7 @@ TEST_F(SaveMenus, SaveMenuShowsItsScreenIgnoresOtherKeysAndSaves) {
 TEST_F(SaveMenus, SaveThenCommandPromptSitsUnderSaved) {
     type("save");
     press("1");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "", "Saved.", "Command: "}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(SaveMenus, ALoadedGameStartsWithItsDescriptionAndThePrompt) {
     saved.location = "intro";
     slots.files["vantrell.s1"] = writeSave(saved);
     press("1");
-    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, true); }), programExit(0));
     EXPECT_EQ(screen(), (std::vector<std::string>{"In front of you is a door.", "Command: "}));
 }
 
@@ -216,7 +216,7 @@ TEST_F(SaveMenus, ADamagedSlotSaysSoAndStartsNoGame) {
         newGame(game.state);
         press("1 4");  // the damaged slot, the pause, then cancel
         // A command prompt would find no typed word and end the program instead.
-        EXPECT_EQ(play([&] { commandLoop(game, true); }), gameEnded);
+        EXPECT_EQ(play([&] { commandLoop(game, session, true); }), gameEnded);
         EXPECT_FALSE(console.inputLeft());
         const auto menu = menuScreen("Load Game", "Damaged save              saved 14 Nov 2023 22:13", securitySlot);
         EXPECT_EQ(screenBefore(1), plus(menu, {"", "Invalid Location/Save game, quit to menu.",

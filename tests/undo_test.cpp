@@ -21,7 +21,7 @@ TEST_F(Undo, TakesBackAMoveThenHasNothingLeft) {
     type("forward");
     type("undo");
     type("undo");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.location, "intro");
     EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"In front of you is a door.", "Command: undo"}));
     EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
@@ -32,7 +32,7 @@ TEST_F(Undo, StepsBackOnePromptAtATimeAsFarAsTheGameGoes) {
     type("action");
     type("alarm");    // shut off
     type("undo");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.location, "security");
     EXPECT_TRUE(alarmSounding(game.state));
 }
@@ -41,7 +41,7 @@ TEST_F(Undo, HoldsAtLeastFiftyMoves) {
     for (int i = 0; i < 60; ++i) type("location");
     for (int i = 0; i < 60; ++i) type("undo");
     type("undo");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(screenBefore(1), (std::vector<std::string>{"In front of you is a door.", "Command: undo"}));
     EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
 }
@@ -53,7 +53,7 @@ TEST_F(Undo, TakesBackTheStateThatTheMoveChanged) {
     type("red_ravens_sing_odd_1");
     type("bkegtfdpqfgfphnofc");  // the health cheat
     type("undo");
-    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, true); }), programExit(0));
     EXPECT_EQ(game.state.health, 40);
 }
 
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(DeathInTheRecreationRoom, UPutsThePlayerBackAtThePromptBeforeIt) {
     press("u");
-    EXPECT_EQ(play([&] { commandLoop(game, false); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, false); }), programExit(0));
     EXPECT_EQ(game.state.location, "security");
     EXPECT_EQ(game.state.health, 100);
     const auto death = screenBefore(1);
@@ -88,7 +88,7 @@ TEST_F(DeathInTheRecreationRoom, AnyOtherKeyEndsTheGame) {
         console.forget();
         game.state = GameState{};
         press(key);
-        EXPECT_EQ(play([&] { commandLoop(game, false); }), gameEnded);
+        EXPECT_EQ(play([&] { commandLoop(game, session, false); }), gameEnded);
         type("forward");
         type("back");
     }
@@ -100,7 +100,7 @@ TEST_F(Undo, ALoadedGameHasNothingBeforeItsLoad) {
     slots.files["vantrell.s1"] = writeSave(saved);
     press("1");
     type("undo");
-    EXPECT_EQ(play([&] { commandLoop(game, true); }), programExit(0));
+    EXPECT_EQ(play([&] { commandLoop(game, session, true); }), programExit(0));
     EXPECT_EQ(game.state.location, "security");
     EXPECT_EQ(screen(), (std::vector<std::string>{nothingToUndo, "Command: "}));
 }

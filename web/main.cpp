@@ -85,11 +85,12 @@ private:
 // The game kept from before the reload, played until it ends; then the menu comes.
 void resume(Game& game, BrowserSaves& saves) {
     const std::optional<std::string> kept = saves.kept();
+    Session session;
     try {
-        if (kept && resumeAtStart(game, *kept)) readCommands(game);
+        if (kept && resumeAtStart(game, *kept)) readCommands(game, session);
         saves.forgetKept();
     } catch (const GameEnded&) {
-        game.watcher.gameEnded();
+        afterGame(game);
     }
 }
 

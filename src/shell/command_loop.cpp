@@ -237,39 +237,24 @@ void startCommands(Game& game, bool loadFirst) {
         game.console.writeLine("You are at the end of the hallway. In front of you is a door. ");
 }
 
-namespace {
-
-// What can be taken back belongs to this game alone, however it ends.
-struct HistoryOfThisGame {
-    explicit HistoryOfThisGame(UndoHistory& history) : history(history) { history.clear(); }
-    ~HistoryOfThisGame() { history.clear(); }
-    UndoHistory& history;
-};
-
-}  // namespace
-
-void readCommands(Game& game) {
-    Session session{.debug = {}, .kept = writeSave(game.state)};
-    const HistoryOfThisGame scope(game.history);
-    std::string command;
+void readCommands(Game& game, Session& session) {
+    session = Session{.debug = {}, .kept = writeSave(game.state)};
+    // Nothing before this game can be taken back; the main menu forgets this game's history
+    // when it ends.
+    game.history.clear();
     for (;;) {
         game.history.record(game);
         game.watcher.promptReached(game.state);
         game.console.writeText("Command: ");
-        game.console.readWord(command);
+        game.console.readWord(session.command);
         try {
-            dispatch(game, session, command);
+            dispatch(game, session, session.command);
         } catch (const TakeBack&) {
             // The player died and took the fatal move back: the prompt before it comes again.
             game.history.restore(game, 0);
             describeLocation(game);
         }
     }
-}
-
-void commandLoop(Game& game, bool loadFirst) {
-    startCommands(game, loadFirst);
-    readCommands(game);
 }
 
 }  // namespace vantrell

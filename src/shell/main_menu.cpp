@@ -93,7 +93,14 @@ void drawMainMenu(Game& game) {
     writeLines(console, menuLines);
 }
 
+void afterGame(Game& game) {
+    game.history.clear();
+    game.watcher.gameEnded();
+}
+
 void mainMenu(Game& game, std::optional<int> startSlot) {
+    // Out here, where no game's end unwinds through it.
+    Session session;
     checkScreenSize(game);
     // The size is measured again each time the player comes back to the menu, not right after
     // the check at start.
@@ -104,11 +111,11 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
         try {
             if (loadAtStart(game, *startSlot)) {
                 measured = false;
-                readCommands(game);
+                readCommands(game, session);
             }
         } catch (const GameEnded&) {
             // As after any game: the menu comes next.
-            game.watcher.gameEnded();
+            afterGame(game);
         }
     }
     for (;;) {
@@ -121,10 +128,10 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
                 newGame(game.state);
                 game.watcher.gameBegun(game.state);
                 openingScene(game);
-                commandLoop(game, false);
+                commandLoop(game, session, false);
             } else if (key == "2") {
                 newGame(game.state);
-                commandLoop(game, true);
+                commandLoop(game, session, true);
             } else if (key == "3") {
                 showHelp(game);
             } else if (key == "4") {
@@ -136,7 +143,7 @@ void mainMenu(Game& game, std::optional<int> startSlot) {
             }
         } catch (const GameEnded&) {
             // The game is over and fully unwound; draw the menu afresh.
-            game.watcher.gameEnded();
+            afterGame(game);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "core/game_end.h"
 #include "scripted_console.h"
+#include "shell/command_loop.h"
 
 namespace vantrell::testing {
 
@@ -70,6 +71,8 @@ protected:
     FixedClock clock{1};
     MemorySlotStore slots;
     Game game{console, clock, slots};
+    // The command loop's, kept out here as the main menu keeps it.
+    Session session;
 };
 
 }  // namespace vantrell::testing

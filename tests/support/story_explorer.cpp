@@ -145,6 +145,7 @@ Outcome run(const GameState* from, const Step& step) {
     FixedClock clock{1};
     MemorySlotStore slots;
     Game game{console, clock, slots};
+    Session session;
     console.follow(game.state);
     try {
         if (from != nullptr) {
@@ -155,7 +156,7 @@ Outcome run(const GameState* from, const Step& step) {
             game.state.health = cheatHealth;
             openingScene(game);
         }
-        commandLoop(game, false);
+        commandLoop(game, session, false);
     } catch (const AtPrompt&) {
         return {Outcome::prompt, game.state};
     } catch (const GameEnded&) {
