@@ -25,6 +25,7 @@ TEST(RoundText, PadsNumbersAsPrintfDoes) {
         {-100, 2, "-100"},
         {-2147483647 - 1, 11, "-2147483648"},
         {2147483647, 12, "  2147483647"},
+        {5, 20, "                   5"},
     };
     for (const PaddedCase& c : cases) {
         RoundText text;
