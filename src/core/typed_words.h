@@ -15,7 +15,8 @@ class TypedWords {
 public:
     // Adds the next piece of input to the end of `text`; false at the end of input. It borrows
     // the console's reader for one call and calls it through a pointer: a std::function would
-    // be built and torn down again at every word.
+    // be built and torn down again at every word. Made where it is passed, and never kept: a
+    // lambda it was made from is gone after the call.
     class ReadMore {
     public:
         // Not explicit: a console passes its lambda as it is.

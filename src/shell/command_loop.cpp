@@ -164,6 +164,7 @@ struct KnownWord {
 constexpr auto knownWords = [] {
     std::array<KnownWord, commandTable.size() + synonyms.size() + hiddenTable.size()> words{};
     std::size_t at = 0;
+    static_assert(commandTable.size() <= 256 && hiddenTable.size() <= 256);
     const auto row = [](std::size_t i) { return static_cast<std::uint8_t>(i); };
     for (std::size_t i = 0; i < commandTable.size(); ++i) words[at++] = {commandTable[i].word, false, row(i)};
     // A synonym of no command stops the build here.
@@ -174,7 +175,8 @@ constexpr auto knownWords = [] {
 }();
 constexpr KeyIndex<knownWords.size()> rowOfKnownWord([](std::size_t i) { return knownWords[i].word; });
 
-// What the game looks up while it runs: the words themselves are in the index.
+// What a found word runs, apart from the words (which the index holds): a table without
+// pointers needs no fixing up when the game starts.
 struct Target {
     bool hidden;
     std::uint8_t row;
