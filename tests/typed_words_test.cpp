@@ -114,6 +114,15 @@ TEST(TypedWords, ALineIsTheRestOfTheLineBeingReadOrElseTheNext) {
     EXPECT_EQ(lineOf(stream, readPipe, Pieces::chunks, Blank::skip), "back");
 }
 
+// A file written on another system ends its lines in CR LF: one line end, not two.
+TEST(TypedWords, ACrLfEndsOneLine) {
+    Reads reads{{"alarm\r\n", "door\r\n"}};
+    TypedWords typed;
+    const auto readMore = reads.readMore();
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "alarm");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "door");
+}
+
 TEST(TypedWords, WordsGivenBackAreReadNextAsTheRestOfTheLine) {
     Reads reads{{"examine door forward\n", "left\n"}};
     TypedWords typed;
