@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"wasteopen", "man", nullptr, {"He looks lazy. He doesn't seem to have a care in the world."}},
     ExamineCase{"wasteintrod", "citizen", nullptr, {anyLine, anyLine}},
     ExamineCase{"wasteintroa", "citizens", nullptr, {anyLine, anyLine}},
+    ExamineCase{"wasteintrob", "CITIZENS", nullptr, {anyLine, anyLine}},
     // Gone from the description, gone from examine: the sick man once the pass is taken.
     ExamineCase{"bathroom", "person", nullptr, {"He is wearing a Zevavododer Erededid jumpsuit and has a PSC pass."}},
     ExamineCase{"bathroom", "person", [](GameState& s) { s.item2 = "PSC-Pass"; }, nothing},

@@ -123,16 +123,17 @@ TEST(TypedWords, ACrLfEndsOneLine) {
     EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "door");
 }
 
+// Before the lines already read after it, as a pipe's read holds them.
 TEST(TypedWords, WordsGivenBackAreReadNextAsTheRestOfTheLine) {
-    Reads reads{{"examine door forward\n", "left\n"}};
+    Reads reads{{"examine door forward\nleft\n"}};
     TypedWords typed;
     const auto readMore = reads.readMore();
-    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "examine");
-    EXPECT_EQ(lineOf(typed, readMore, Pieces::wholeLines, Blank::answer), "door forward");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::chunks), "examine");
+    EXPECT_EQ(lineOf(typed, readMore, Pieces::chunks, Blank::skip), "door forward");
     typed.giveBack("forward");
     EXPECT_TRUE(typed.holdsWord());
-    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "forward");
-    EXPECT_EQ(wordOf(typed, readMore, Pieces::wholeLines), "left");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::chunks), "forward");
+    EXPECT_EQ(wordOf(typed, readMore, Pieces::chunks), "left");
 }
 
 }  // namespace
