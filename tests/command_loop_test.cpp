@@ -2,6 +2,7 @@
 // again after a screen of its own, the way out and its question.
 #include "shell/command_loop.h"
 
+#include "core/story.h"
 #include "game_fixture.h"
 
 namespace vantrell::testing {
@@ -130,6 +131,18 @@ TEST_F(CommandLoop, SynonymsReachTheirCommands) {
     EXPECT_TRUE(wrote("Inventory"));
     EXPECT_TRUE(wrote("Object: door"));
     EXPECT_FALSE(wrote("Invalid Command."));
+}
+
+// Each does what "action" does: the alarm at the security station is shut off.
+TEST_F(CommandLoop, UseTakeAndGetAct) {
+    for (const char* word : {"use", "take", "get"}) {
+        SCOPED_TRACE(word);
+        game.state = GameState{};
+        game.state.location = "security";
+        type(std::string(word) + " alarm");
+        EXPECT_EQ(play([&] { readCommands(game, session); }), programExit(0));
+        EXPECT_FALSE(alarmSounding(game.state));
+    }
 }
 
 TEST_F(CommandLoop, EmptyLinesWriteNothingAndWaitOn) {

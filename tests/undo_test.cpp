@@ -207,5 +207,30 @@ TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
     EXPECT_TRUE(history.empty());
 }
 
+// Taken back one move at a time, the older move's fight comes first again, as it was fought;
+// a new game replays nothing of the old one.
+TEST(UndoHistorySeeds, MovesTakenBackOneByOneReplayInTheirOrder) {
+    ScriptedConsole console;
+    FixedClock clock{1};
+    MemorySlotStore slots;
+    Game game{console, clock, slots};
+    UndoHistory& history = game.history;
+    history.record(game);
+    history.fightSeed(10);
+    history.record(game);
+    history.fightSeed(11);
+    history.record(game);
+    ASSERT_TRUE(history.restore(game, 1));
+    history.record(game);
+    ASSERT_TRUE(history.restore(game, 1));
+    history.record(game);
+    EXPECT_EQ(history.fightSeed(50), 10u);
+    EXPECT_EQ(history.fightSeed(51), 11u);
+
+    ASSERT_TRUE(history.restore(game, 0));
+    history.clear();
+    EXPECT_EQ(history.fightSeed(52), 52u);
+}
+
 }  // namespace
 }  // namespace vantrell::testing
