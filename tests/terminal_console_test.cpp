@@ -3,6 +3,7 @@
 #include "terminal/terminal_console.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -55,6 +56,13 @@ protected:
         const ssize_t n = read(master, all.data(), all.size());
         all.resize(n > 0 ? std::size_t(n) : 0);
         return all;
+    }
+    // All the terminal has shown: its echo and the game's output come in reads of their own.
+    std::string everythingShown() {
+        std::string shown;
+        for (pollfd ready{.fd = master, .events = POLLIN, .revents = 0}; poll(&ready, 1, 100) > 0;)
+            shown += screen();
+        return shown;
     }
     int master = -1;
     int slave = -1;
@@ -203,6 +211,29 @@ TEST_F(OnATerminal, ANarrowWindowGetsItsLinesBrokenBetweenWords) {
                                                               "empty and nobody is on", "Command: ", ""}));
 }
 
+// The line end the terminal echoed took the cursor to the left edge.
+TEST_F(OnATerminal, AfterATypedWordLinesAreBrokenFromTheLeftEdge) {
+    const winsize size{.ws_row = 25, .ws_col = 30, .ws_xpixel = 0, .ws_ypixel = 0};
+    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    {
+        TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
+        console.clearScreen();
+        console.writeText("Command: ");
+        // Typed once the prompt is out, for the terminal to echo after it.
+        std::thread typing([&] {
+            std::this_thread::sleep_for(50ms);
+            send(master, "forward\n");
+        });
+        std::string word;
+        console.readWord(word);
+        typing.join();
+        console.writeLine("   You are in a security station.");
+        console.finish();
+    }
+    EXPECT_EQ(shownLines(everythingShown()),
+              (std::vector<std::string>{"Command: forward", "   You are in a security", "station.", ""}));
+}
+
 TEST_F(OnATerminal, AWordTypedAtAKeyPromptCountsByItsFirstLetterOnly) {
     TerminalConsole console(slave, slave);
     // Digits are the fights' keys, pressed in a row.
@@ -241,10 +272,11 @@ TEST_F(OnATerminal, AResizeDrawsTheScreenAgainFittedToTheWindow) {
     TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
     console.clearScreen();
     console.writeLine("Health: 100");
-    console.writeLine("A line of words that is longer than the new width");
-    console.writeLine("Run or Stay?");
+    console.writeText("Command: ");
     const pthread_t waiting = pthread_self();
     std::thread resize([&] {
+        std::this_thread::sleep_for(50ms);
+        send(master, "forward\n");
         std::this_thread::sleep_for(50ms);
         const winsize size{.ws_row = 25, .ws_col = 20, .ws_xpixel = 0, .ws_ypixel = 0};
         ioctl(master, TIOCSWINSZ, &size);
@@ -252,14 +284,18 @@ TEST_F(OnATerminal, AResizeDrawsTheScreenAgainFittedToTheWindow) {
         std::this_thread::sleep_for(50ms);
         send(master, "s");
     });
+    std::string word;
+    console.readWord(word);
+    console.writeLine("A line of words that is longer than the new width");
+    console.writeLine("Run or Stay?");
     EXPECT_EQ(console.readKey(), "s");
     resize.join();
-    const std::string shown = screen();
+    const std::string shown = everythingShown();
     const std::size_t again = shown.rfind("\x1b[2J\x1b[H");
     ASSERT_NE(again, std::string::npos);
     ASSERT_GT(again, 0u) << "drawn only once";
     EXPECT_EQ(shownLines(shown.substr(again)),
-              (std::vector<std::string>{"Health: 100", "A line of words that", "is longer than the",
+              (std::vector<std::string>{"Health: 100", "Command: forward", "A line of words that", "is longer than the",
                                         "new width", "Run or Stay?", ""}));
 }
 
@@ -313,6 +349,22 @@ TEST_F(TerminalConsoleTest, FromAPipeWordsAndKeysShareOneStream) {
     EXPECT_EQ(written, "Command: examine\n\fObject: door\n");
     close(in[0]);
     close(out[0]);
+}
+
+// A file of answers may hold blank lines; they answer no prompt.
+TEST_F(TerminalConsoleTest, FromAPipeABlankLineIsNoAnswer) {
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    send(in[1], "talk\n\n  \nthe man\n");
+    close(in[1]);
+    {
+        TerminalConsole console(in[0], out[1]);
+        std::string word;
+        console.readWord(word);
+        EXPECT_EQ(console.readAnswer(), "the man");
+    }
+    for (int fd : {in[0], out[0], out[1]}) close(fd);
 }
 
 // The output on a socket that keeps every write a message of its own, so that each write can
