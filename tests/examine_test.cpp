@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndSpellings, Examine, ::testing::Values(
     ExamineCase{"recroom", "tv", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"recroom", "TV", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"recroom", "Tv", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
+    ExamineCase{"recroom", "the\ttv", nullptr, {"It is a plasma TV, and the current channel is the Gameshow Network."}},
     ExamineCase{"sewerec", "ladder", nullptr, {"It is a rusty, but sturdy ladder."}},
     ExamineCase{"sewerexit", "ladder", nullptr, {"It is a strong ladder made of steel attached to the wall."}},
     ExamineCase{"sewer2b", "ladder", nullptr, {"It is a steel ladder."}},
