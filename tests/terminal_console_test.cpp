@@ -64,6 +64,11 @@ protected:
             shown += screen();
         return shown;
     }
+    // The window's size, as the terminal tells it to the game.
+    void resizeWindow(unsigned short rows, unsigned short columns) {
+        const winsize size{.ws_row = rows, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
+        ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    }
     int master = -1;
     int slave = -1;
 };
@@ -152,8 +157,7 @@ TEST_F(OnATerminal, TheTranscriptIsThePlainFormAndIsWrittenWhereTheGameWaits) {
 }
 
 TEST_F(OnATerminal, MeasuresTheTerminalButNoPipe) {
-    const winsize size{.ws_row = 20, .ws_col = 60, .ws_xpixel = 0, .ws_ypixel = 0};
-    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    resizeWindow(20, 60);
     EXPECT_EQ(TerminalConsole(slave, slave).screenSize(), (ScreenSize{.columns = 60, .rows = 20}));
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
@@ -198,8 +202,7 @@ std::vector<std::string> shownLines(std::string bytes) {
 }
 
 TEST_F(OnATerminal, ANarrowWindowGetsItsLinesBrokenBetweenWords) {
-    const winsize size{.ws_row = 25, .ws_col = 30, .ws_xpixel = 0, .ws_ypixel = 0};
-    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    resizeWindow(25, 30);
     {
         TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
         console.clearScreen();
@@ -213,8 +216,7 @@ TEST_F(OnATerminal, ANarrowWindowGetsItsLinesBrokenBetweenWords) {
 
 // The line end the terminal echoed took the cursor to the left edge.
 TEST_F(OnATerminal, AfterATypedWordLinesAreBrokenFromTheLeftEdge) {
-    const winsize size{.ws_row = 25, .ws_col = 30, .ws_xpixel = 0, .ws_ypixel = 0};
-    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    resizeWindow(25, 30);
     {
         TerminalConsole console(slave, slave, {.colors = TerminalOptions::Colors::never});
         console.clearScreen();

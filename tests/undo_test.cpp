@@ -14,6 +14,9 @@ namespace vantrell::testing {
 namespace {
 
 using Undo = GameFixture;
+// The history itself, on a fresh game.
+using UndoHistoryRing = GameFixture;
+using UndoHistorySeeds = GameFixture;
 
 const std::string nothingToUndo = "There is nothing to undo.";
 
@@ -114,11 +117,7 @@ TEST_F(Undo, ADeathBeforeAnyCommandOffersNothingToTakeBack) {
 
 // Past its capacity the history forgets the oldest prompts, and still steps back in order
 // through the ones it kept.
-TEST(UndoHistoryRing, KeepsTheNewestPromptsInOrderPastItsCapacity) {
-    ScriptedConsole console;
-    FixedClock clock{1};
-    MemorySlotStore slots;
-    Game game{console, clock, slots};
+TEST_F(UndoHistoryRing, KeepsTheNewestPromptsInOrderPastItsCapacity) {
     const int prompts = static_cast<int>(UndoHistory::capacity) + 10;
     for (int i = 1; i <= prompts; ++i) {
         game.state.health = i;
@@ -136,11 +135,7 @@ TEST(UndoHistoryRing, KeepsTheNewestPromptsInOrderPastItsCapacity) {
 
 // Every field a prompt keeps comes back as it was, whatever the length of its texts: a
 // hand-edited save may hold any word, and the lengths around the room kept in place matter.
-TEST(UndoHistoryRing, PutsBackEveryFieldWithTextsOfAnyLength) {
-    ScriptedConsole console;
-    FixedClock clock{1};
-    MemorySlotStore slots;
-    Game game{console, clock, slots};
+TEST_F(UndoHistoryRing, PutsBackEveryFieldWithTextsOfAnyLength) {
     for (const std::string text : {"", "x", "fifteen_letter", "fifteen_letters", "sixteen_letters_",
                                    "a word far longer than any key of the game"}) {
         SCOPED_TRACE(text);
@@ -184,11 +179,7 @@ TEST(UndoHistoryRing, PutsBackEveryFieldWithTextsOfAnyLength) {
     }
 }
 
-TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
-    ScriptedConsole console;
-    FixedClock clock{1};
-    MemorySlotStore slots;
-    Game game{console, clock, slots};
+TEST_F(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
     UndoHistory& history = game.history;
     history.record(game);
     EXPECT_EQ(history.fightSeed(10), 10u);
@@ -209,11 +200,7 @@ TEST(UndoHistorySeeds, AFightAfterATakenBackMoveSeesTheSameNumbers) {
 
 // Taken back one move at a time, the older move's fight comes first again, as it was fought;
 // a new game replays nothing of the old one.
-TEST(UndoHistorySeeds, MovesTakenBackOneByOneReplayInTheirOrder) {
-    ScriptedConsole console;
-    FixedClock clock{1};
-    MemorySlotStore slots;
-    Game game{console, clock, slots};
+TEST_F(UndoHistorySeeds, MovesTakenBackOneByOneReplayInTheirOrder) {
     UndoHistory& history = game.history;
     history.record(game);
     history.fightSeed(10);

@@ -7,20 +7,13 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
-import { Player, launchBrowser, pageFolder, startServer } from './page_driver.mjs';
+import { Player, pageFolder, servePageToBrowser } from './page_driver.mjs';
 
 const shots = process.env.VANTRELL_SCREENSHOTS;
-let server, url, browser, close;
+let url, browser, stop;
 
-before(async () => {
-  ({ server, url } = await startServer());
-  ({ browser, close } = await launchBrowser());
-});
-
-after(async () => {
-  await close?.();
-  server?.close();
-});
+before(async () => ({ url, browser, stop } = await servePageToBrowser()));
+after(async () => stop?.());
 
 // A fresh page of its own at width x height, with a player that has started a game.
 async function freshPage(width, height) {

@@ -58,6 +58,18 @@ export async function startServer() {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
+// The page served and a fresh browser to open it in, for one file of tests; stop() ends both.
+export async function servePageToBrowser() {
+  const { server, url } = await startServer();
+  const { browser, close } = await launchBrowser();
+  return {
+    url, browser, stop: async () => {
+      await close();
+      server.close();
+    },
+  };
+}
+
 // Keys by their names in the page's keyboard.
 export const keys = {
   up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight',

@@ -9,24 +9,19 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 
-import { Player, launchBrowser, startServer } from './page_driver.mjs';
+import { Player, servePageToBrowser } from './page_driver.mjs';
 
 const terminalGame = process.env.VANTRELL_BINARY ?? fileURLToPath(new URL('../../build/vantrell', import.meta.url));
 const damaged = 'Invalid Location/Save game, quit to menu.';
 // From the start, through the first door.
 const stepForward = ['action', 'door', ' '];
 
-let server, url, browser, close;
+let url, browser, stop;
 const folders = [];
 
-before(async () => {
-  ({ server, url } = await startServer());
-  ({ browser, close } = await launchBrowser());
-});
-
+before(async () => ({ url, browser, stop } = await servePageToBrowser()));
 after(async () => {
-  await close?.();
-  server?.close();
+  await stop?.();
   for (const folder of folders) rmSync(folder, { recursive: true, force: true });
 });
 
