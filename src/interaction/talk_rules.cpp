@@ -56,13 +56,18 @@ void lookForLighter(Game& game) {
     seekLighter(game.state);
 }
 
-void meetHelen(Game& game) {
+// A reply that hands the player an item: the gain set apart from it and from what follows.
+void handOver(Game& game, Lines reply, FixedLine gain, std::string& slot, std::string_view item) {
     Console& console = game.console;
-    writeLines(console, text::meetingHelen);
+    writeLines(console, reply);
     console.writeLine();
-    writeGain(console, "You gain a Phone.");
+    writeGain(console, gain);
     console.writeLine();
-    game.state.item2 = "Phone";
+    slot = item;
+}
+
+void meetHelen(Game& game) {
+    handOver(game, text::meetingHelen, "You gain a Phone.", game.state.item2, "Phone");
 }
 
 void bargainForLighter(Game& game) {
@@ -85,11 +90,7 @@ void bargainForLighter(Game& game) {
         writeLines(console, text::declineTrade);
         return;
     }
-    writeLines(console, text::tradeHypo);
-    console.writeLine();
-    writeGain(console, "You gain a Lighter.");
-    console.writeLine();
-    state.item1 = "Lighter";
+    handOver(game, text::tradeHypo, "You gain a Lighter.", state.item1, "Lighter");
     state.medHypos -= 1;
     endLighterSearch(state);
 }
@@ -169,13 +170,8 @@ constexpr auto rules = std::to_array<RuleRow>({
 std::span<const RuleRow> talkRules() { return rules; }
 
 void giveRations(Game& game) {
-    Console& console = game.console;
-    writeLines(console, text::bumTakesRations);
-    console.writeLine();
-    writeGain(console, "You gain a Key.");
-    console.writeLine();
-    game.state.item1 = "Key";
-    writeLines(console, text::bumWandersOff);
+    handOver(game, text::bumTakesRations, "You gain a Key.", game.state.item1, "Key");
+    writeLines(game.console, text::bumWandersOff);
     bumLeaves(game.state);
 }
 
